@@ -1,0 +1,142 @@
+#include "platform/BinaryStream.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/XMsg.h"
+
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+
+template <typename T>
+void BinaryWriter::writeLittleEndian(T v) {
+  using U = std::make_unsigned_t<T>;
+  U u = static_cast<U>(v);
+  for (std::size_t i = 0; i < sizeof(T); ++i) {
+    _data.push_back(char(u & 0xFFu));
+    u = U(u >> 8);
+  }
+}
+
+void BinaryWriter::WriteU8(std::uint8_t v) { _data.push_back(char(v)); }
+void BinaryWriter::WriteI16(std::int16_t v) { writeLittleEndian(v); }
+void BinaryWriter::WriteU16(std::uint16_t v) { writeLittleEndian(v); }
+void BinaryWriter::WriteI32(std::int32_t v) { writeLittleEndian(v); }
+void BinaryWriter::WriteU32(std::uint32_t v) { writeLittleEndian(v); }
+void BinaryWriter::WriteI64(std::int64_t v) { writeLittleEndian(v); }
+void BinaryWriter::WriteF64(double v) { writeLittleEndian(std::bit_cast<std::uint64_t>(v)); }
+
+void BinaryWriter::WriteString(std::string_view s) {
+  if (s.size() > UINT32_MAX) throw XMsg("Text too long to be written");
+  WriteU32(std::uint32_t(s.size()));
+  _data.append(s);
+}
+
+void BinaryReader::Fail(const std::string& text) const {
+  throw XMsg("Corrupt file at byte " + std::to_string(_pos) + ": " + text);
+}
+
+void BinaryReader::require(std::size_t count, const char* what) const {
+  if (count > Remaining())
+    Fail(std::string("unexpected end of data while reading ") + what);
+}
+
+template <typename T>
+T BinaryReader::readLittleEndian(const char* what) {
+  using U = std::make_unsigned_t<T>;
+  require(sizeof(T), what);
+  U u = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i)
+    u = U(u | (U(static_cast<unsigned char>(_data[_pos + i])) << (8 * i)));
+  _pos += sizeof(T);
+  return static_cast<T>(u);
+}
+
+std::uint8_t BinaryReader::ReadU8(const char* what) { return readLittleEndian<std::uint8_t>(what); }
+std::int16_t BinaryReader::ReadI16(const char* what) { return readLittleEndian<std::int16_t>(what); }
+std::uint16_t BinaryReader::ReadU16(const char* what) { return readLittleEndian<std::uint16_t>(what); }
+std::int32_t BinaryReader::ReadI32(const char* what) { return readLittleEndian<std::int32_t>(what); }
+std::uint32_t BinaryReader::ReadU32(const char* what) { return readLittleEndian<std::uint32_t>(what); }
+std::int64_t BinaryReader::ReadI64(const char* what) { return readLittleEndian<std::int64_t>(what); }
+
+double BinaryReader::ReadF64(const char* what) {
+  return std::bit_cast<double>(readLittleEndian<std::uint64_t>(what));
+}
+
+bool BinaryReader::ReadBool(const char* what) {
+  const std::uint8_t b = ReadU8(what);
+  if (b > 1) {
+    --_pos;
+    Fail(std::string("invalid value ") + std::to_string(b) + " for " + what);
+  }
+  return b == 1;
+}
+
+std::string BinaryReader::ReadString(const char* what) {
+  const std::uint32_t length = ReadU32(what);
+  if (length > Remaining()) {
+    _pos -= 4;
+    Fail(std::string("length ") + std::to_string(length) + " of " + what + " exceeds the data");
+  }
+  return std::string(ReadBytes(length, what));
+}
+
+std::string_view BinaryReader::ReadBytes(std::size_t count, const char* what) {
+  require(count, what);
+  const std::string_view bytes = _data.substr(_pos, count);
+  _pos += count;
+  return bytes;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw XMsg("Cannot open file " + file.string());
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw XMsg("Cannot read file " + file.string());
+  if (std::size_t(size) > maxBytes) throw XMsg("File " + file.string() + " is too large");
+  in.seekg(0, std::ios::beg);
+  std::string bytes(std::size_t(size), '\0');
+  if (size > 0 && !in.read(bytes.data(), size)) throw XMsg("Cannot read file " + file.string());
+  return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::path temp = file;
+  temp += ".tmp-XXXXXX";
+  std::string pattern = temp.string();
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0)
+    throw XMsg("Cannot write file " + file.string() + ": " + std::strerror(errno));
+  auto fail = [&](const char* step) {
+    const std::string reason = std::strerror(errno);
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    throw XMsg("Cannot write file " + file.string() + " (" + step + "): " + reason);
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("write");
+    }
+    done += std::size_t(n);
+  }
+  if (::fchmod(fd, 0644) != 0) fail("permissions");
+  if (::fsync(fd) != 0) fail("flush");
+  if (::close(fd) != 0) {
+    ::unlink(pattern.c_str());
+    throw XMsg("Cannot write file " + file.string() + " (close): " + std::strerror(errno));
+  }
+  if (::rename(pattern.c_str(), file.c_str()) != 0) {
+    const std::string reason = std::strerror(errno);
+    ::unlink(pattern.c_str());
+    throw XMsg("Cannot write file " + file.string() + " (rename): " + reason);
+  }
+}
