@@ -26,18 +26,21 @@ function(sd_add_library)
   endif()
 endfunction()
 
-# sd_add_tests(NAME <target> LINKS ...): one GoogleTest program from every .cpp in tests/.
+# sd_add_tests(NAME <prefix> LINKS ...): one GoogleTest program per .cpp in tests/ (named
+# <prefix>_<file>), so that one test file that does not build leaves the others usable.
 function(sd_add_tests)
   if(NOT SENDIVO_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(SD "" "NAME" "LINKS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  if(NOT _tests)
-    return()
-  endif()
-  add_executable(${SD_NAME} ${_tests})
-  target_link_libraries(${SD_NAME} PRIVATE ${SD_LINKS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${SD_NAME} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  foreach(_test ${_tests})
+    get_filename_component(_stem ${_test} NAME_WE)
+    set(_target ${SD_NAME}_${_stem})
+    add_executable(${_target} ${_test})
+    target_link_libraries(${_target} PRIVATE ${SD_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${_target} PRIVATE SENDIVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
 endfunction()
