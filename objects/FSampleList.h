@@ -1,0 +1,101 @@
+#pragma once
+// The terrain profile of a path or leg: terrain points sorted by distance from site A, and the
+// obstacles on them, kept apart until an analysis or a drawing needs the effective profile
+// (JoinObjects on a copy).
+//
+// The object list never holds two overlapping obstacles: a new obstacle replaces every stored
+// obstacle it overlaps. Merging overlapping obstacles would stack one on top of the other.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "objects/FPrimaryList.h"
+#include "objects/FSample.h"
+#include "objects/FTerrainType.h"
+
+class FSampleList {
+ public:
+  // GetHeight's answer where the profile gives no height.
+  static constexpr double kNoHeight = -9999.0;
+
+  FSampleList() = default;
+  FSampleList(const FSampleList& other);
+  FSampleList(FSampleList&&) noexcept = default;
+  FSampleList& operator=(const FSampleList& other) {
+    assign(other);
+    return *this;
+  }
+  FSampleList& operator=(FSampleList&&) noexcept = default;
+  ~FSampleList() = default;
+
+  // Replaces both lists by deep copies of the other's, without the replacing rules of Add.
+  void assign(const FSampleList& other);
+  // Adds copies of the other's samples, then of its objects, each through Add.
+  void append(const FSampleList& other);
+
+  // Takes ownership and returns the stored sample. A stored sample with the same distance and
+  // height is destroyed first; one at the same distance with another height stays beside it.
+  // Throws XMsg on null.
+  FSample* Add(std::unique_ptr<FSample> sample);
+  // Takes ownership and returns the stored object. Every stored object that the new one
+  // overlaps is destroyed first. Throws XMsg on null.
+  FSampleObject* Add(std::unique_ptr<FSampleObject> object);
+
+  // Index deletions report false when the index is past the end.
+  bool Delete(unsigned index);
+  bool DeleteObject(unsigned index);
+  // Destroys the first sample with the probe's distance and height.
+  bool Delete(const FSample& probe);
+  // Destroys the first object that overlaps the probe.
+  bool Delete(const FSampleObject& probe);
+  // Destroys every sample with from <= distance <= to.
+  void Delete(const double& from, const double& to);
+
+  // Adds h to the height of every sample with from <= distance <= to.
+  void AddHeight(const double& h, const double& from, const double& to);
+  // Sets the terrain of the stretch (from, to]: every sample with from < distance <= to.
+  void ChangeTerrain(const FTerrainType& type, const double& from, const double& to);
+
+  void Flush() { samples.clear(); }
+  void FlushObject() { objects.clear(); }
+  void Clear() {
+    Flush();
+    FlushObject();
+  }
+
+  // Null when the index is not below the count.
+  FSample* GetSample(unsigned index) { return ElementAt(samples, index); }
+  const FSample* GetSample(unsigned index) const { return ElementAt(samples, index); }
+  FSampleObject* GetSampleObject(unsigned index) { return ElementAt(objects, index); }
+  const FSampleObject* GetSampleObject(unsigned index) const { return ElementAt(objects, index); }
+  // The first sample exactly at distance d, or null.
+  FSample* GetSampleAtDistance(const double& d);
+  const FSample* GetSampleAtDistance(const double& d) const;
+
+  // Terrain height at d (km), interpolated between the samples around it; at a vertical step
+  // the lower height. kNoHeight before the first or after the last sample, or with fewer than
+  // two samples.
+  double GetHeight(const double& d) const;
+  // Terrain class at d: the class of the stretch that contains d, or of the last sample at
+  // exactly d. FTerrainType::kNotKnown where no stretch holds d, which includes the first
+  // sample's distance.
+  std::int32_t GetTerrain(const double& d) const;
+  FTerrainType GetTerrainType(const double& d) const { return FTerrainType(GetTerrain(d)); }
+
+  // Merges the obstacles into the samples: each obstacle raises the ground it covers by its
+  // height and gets a wall at its start and one 1 m (0.001 km) behind its end. The objects stay
+  // in their list, so this is applied once, to a copy of the stored profile, after the site
+  // samples have been added at both ends. An obstacle whose start or end lies outside the
+  // sampled distance range has no ground to stand on and is left out.
+  void JoinObjects();
+  // Inserts interpolated samples so that no gap between consecutive samples exceeds step (km).
+  // A subdivided stretch keeps the class of its end sample, which its first sample takes too.
+  // Throws XMsg when step is not greater than 0.
+  void Segmetize(double step);
+
+  FPrimaryList<FSample> samples;        // sorted by the sample order
+  FPrimaryList<FSampleObject> objects;  // sorted by the object order, never overlapping
+
+ private:
+  std::optional<double> heightAt(const double& d) const;
+};
