@@ -1,0 +1,3 @@
+#include "objects/MwDiversity.h"
+
+void MwDiversity::Initialize() { values.fill(0.0); }

@@ -1,0 +1,3 @@
+#include "objects/MwUnavailability.h"
+
+void MwUnavailability::Initialize() { *this = MwUnavailability(); }
