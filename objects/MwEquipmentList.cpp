@@ -47,9 +47,10 @@ bool MwEquipmentList::Add(MwMwo* mwo) {
 }
 
 bool MwEquipmentList::Delete(const MwMwo* mwo) {
+  if (mwo == nullptr) return false;
   const auto found =
       std::find_if(_items.begin(), _items.end(), [mwo](const auto& item) { return item.get() == mwo; });
-  if (mwo == nullptr || found == _items.end()) return false;
+  if (found == _items.end()) return false;
   _items.erase(found);
   return true;
 }
