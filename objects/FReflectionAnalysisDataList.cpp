@@ -39,6 +39,7 @@ FReflectionAnalysisData* FReflectionAnalysisDataList::GetAnalysisDataWithKFactor
   return found == entries.end() ? nullptr : found->get();
 }
 
-const FReflectionAnalysisData* FReflectionAnalysisDataList::GetAnalysisDataWithKFactor(const double& k) const {
+const FReflectionAnalysisData* FReflectionAnalysisDataList::GetAnalysisDataWithKFactor(
+    const double& k) const {
   return const_cast<FReflectionAnalysisDataList*>(this)->GetAnalysisDataWithKFactor(k);
 }

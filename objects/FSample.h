@@ -17,9 +17,7 @@ class FSample {
     return distance < other.distance || (distance == other.distance && height < other.height);
   }
   // Same point; the terrain type does not take part.
-  bool operator==(const FSample& other) const {
-    return distance == other.distance && height == other.height;
-  }
+  bool operator==(const FSample& other) const { return distance == other.distance && height == other.height; }
 
   double distance = 0.0;  // km from site A
   double height = 0.0;    // m above sea level
