@@ -40,7 +40,7 @@ function(sd_add_tests)
     add_executable(${_target} ${_test})
     target_link_libraries(${_target} PRIVATE ${SD_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${_target} PRIVATE SENDIVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${_target}."
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "objects/MwNameIndex.h"
+
 namespace {
 
 const MwRepeaterPath* asRepeater(const MwMwo* object) { return dynamic_cast<const MwRepeaterPath*>(object); }
@@ -57,6 +59,8 @@ bool MwProject::takeOutMwo(MwMwo* object, MwUndo& record) {
   if (it == mwoList.end()) return false;
   it->release();
   mwoList.erase(it);
+  // A selection never points at an object outside the project.
+  if (selectedMwo == object) selectedMwo = nullptr;
   for (auto& other : undoList)
     if (other->mwo == object) other->detached = false;
   record.detached = true;
@@ -354,6 +358,16 @@ void MwProject::ChangeSiteName(const std::string& oldName, const std::string& ne
       link->terminalAName = newName;
     else if (link->terminalBName == oldName)
       link->terminalBName = newName;
+    // Member names are "site A - site B"; a renamed site keeps its links.
+    for (std::string& member : link->pathNames) {
+      const auto split = member.find(" - ");
+      if (split == std::string::npos) continue;
+      std::string a = member.substr(0, split);
+      std::string b = member.substr(split + 3);
+      if (a == oldName) a = newName;
+      if (b == oldName) b = newName;
+      member = a + " - " + b;
+    }
   }
 }
 
@@ -390,52 +404,38 @@ void MwProject::removeNullLinks() {
     if (!linkList[i]) linkList.erase(linkList.begin() + std::ptrdiff_t(i));
 }
 
+// The clean-up steps collect first and delete afterwards: deleting a path changes neither the
+// sites nor the other paths, so one pass finds what a scan restarted after every deletion finds,
+// and each deletion is still an undoable action of its own, in list order.
+std::vector<MwPath*> MwProject::pathsWhere(const std::function<bool(MwPath&)>& condition) const {
+  std::vector<MwPath*> found;
+  for (const auto& entry : mwoList)
+    if (auto* path = dynamic_cast<MwPath*>(entry.get()); path && condition(*path)) found.push_back(path);
+  return found;
+}
+
 void MwProject::removePathsWithSameSiteName() {
-  for (bool again = true; again;) {
-    again = false;
-    for (const auto& entry : mwoList) {
-      auto* path = dynamic_cast<MwPath*>(entry.get());
-      if (path && path->siteAName == path->siteBName) {
-        Delete(path);
-        again = true;
-        break;
-      }
-    }
-  }
+  for (MwPath* path : pathsWhere([](MwPath& p) { return p.siteAName == p.siteBName; })) Delete(path);
   trimProfiles(false);
 }
 
 void MwProject::removeNonPaths() {
-  for (bool again = true; again;) {
-    again = false;
-    for (const auto& link : linkList) {
-      const auto& names = link->pathNames;
-      if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return GetPath(n) == nullptr; })) {
-        takeOutLink(link.get());
-        again = true;
-        break;
-      }
-    }
+  {
+    const MwNameIndex index(*this);
+    std::erase_if(linkList, [&](const auto& link) {
+      return std::any_of(link->pathNames.begin(), link->pathNames.end(),
+                         [&](const std::string& n) { return index.GetPath(n) == nullptr; });
+    });
   }
-  for (bool again = true; again;) {
-    again = false;
-    for (const auto& entry : mwoList) {
-      auto* path = dynamic_cast<MwPath*>(entry.get());
-      if (!path) continue;
-      const bool hasA = GetSite(path->siteAName) != nullptr;
-      const bool hasB = GetSite(path->siteBName) != nullptr;
-      bool keep;
-      if (const auto* repeater = asRepeater(path))
-        keep = GetSite(repeater->repeaterSiteName) != nullptr && (hasA || hasB);
-      else
-        keep = hasA && hasB;
-      if (!keep) {
-        Delete(path);
-        again = true;
-        break;
-      }
-    }
-  }
+  const MwNameIndex index(*this);
+  const auto orphaned = pathsWhere([&](MwPath& path) {
+    const bool hasA = index.GetSite(path.siteAName) != nullptr;
+    const bool hasB = index.GetSite(path.siteBName) != nullptr;
+    if (const auto* repeater = asRepeater(&path))
+      return !(index.GetSite(repeater->repeaterSiteName) != nullptr && (hasA || hasB));
+    return !(hasA && hasB);
+  });
+  for (MwPath* path : orphaned) Delete(path);
 }
 
 void MwProject::removeEmptyLinks() {

@@ -4,6 +4,7 @@
 // resolve those names.
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,7 @@ class MwProject : public MwMwo {
   std::int32_t versionRead = 0;
 
  private:
+  std::vector<MwPath*> pathsWhere(const std::function<bool(MwPath&)>& condition) const;
   void appendMwo(MwMwo* object);
   bool takeOutMwo(MwMwo* object, MwUndo& record);
   void applyTemplate(MwNormalPath& path) const;

@@ -1,5 +1,7 @@
 #include "objects/MwProject.h"
 
+#include "objects/MwNameIndex.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -217,7 +219,34 @@ TEST_F(ProjectTest, ChangeSiteNameRewritesPathsAndTerminals) {
   EXPECT_EQ(hamarOslo->siteBName, "Christiania");
   EXPECT_EQ(hamarOslo->repeaterSiteName, "Repeater");
   EXPECT_EQ(link->terminalAName, "Christiania");
-  EXPECT_EQ(link->pathNames[0], "Oslo - Bergen") << "member names stay";
+  EXPECT_EQ(link->pathNames[0], "Christiania - Bergen");
+  project.GetSite("Oslo")->name("Christiania");
+  project.GetSite("R")->name("Repeater");
+  project.Update();
+  EXPECT_EQ(project.GetNumberOfPaths(), 2);
+  EXPECT_EQ(project.GetNumberOfLinks(), 1) << "a renamed site keeps its links";
+}
+
+TEST_F(ProjectTest, ASelectionLeavesWithItsObject) {
+  MwSite* oslo = project.GetSite("Oslo");
+  project.selectedMwo = oslo;
+  project.Delete(oslo);
+  EXPECT_EQ(project.selectedMwo, nullptr);
+  project.Undo();
+  project.selectedMwo = osloBergen;
+  project.Undo();  // takes back the repeater path's addition only
+  EXPECT_EQ(project.selectedMwo, osloBergen);
+  project.Undo();
+  EXPECT_EQ(project.selectedMwo, nullptr);
+}
+
+TEST_F(ProjectTest, TheNameIndexAnswersAsTheLookups) {
+  project.Add(path("Hamar", "Bergen"));
+  const MwNameIndex index(project);
+  for (const char* text : {"Oslo", "Bergen", "Hamar", "R", "Hamar - Oslo", "Hamar - Bergen", "Nowhere", ""}) {
+    EXPECT_EQ(index.GetPath(text), project.GetPath(text)) << text;
+    EXPECT_EQ(index.GetSite(text), project.GetSite(text)) << text;
+  }
 }
 
 TEST_F(ProjectTest, UpdateRemovesWhatNoLongerHolds) {
