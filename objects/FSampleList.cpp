@@ -1,6 +1,7 @@
 #include "objects/FSampleList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "objects/FInterpolate.h"
@@ -32,11 +33,17 @@ void FSampleList::append(const FSampleList& other) {
 }
 
 FSample* FSampleList::Add(std::unique_ptr<FSample> sample) {
-  if (!sample) throw XMsg("Invalid sample found");
-  auto firstNotLess =
-      std::find_if(samples.begin(), samples.end(), [&](const auto& s) { return !(*s < *sample); });
-  if (firstNotLess != samples.end() && **firstNotLess == *sample) samples.erase(firstNotLess);
-  return InsertSorted(samples, std::move(sample));
+  // A sample that cannot be ordered would break every look-up of the profile.
+  if (!sample || !std::isfinite(sample->distance) || !std::isfinite(sample->height))
+    throw XMsg("Invalid sample found");
+  // The sample order is a strict weak order, so the first element not less than the new one is
+  // found by bisection; a profile built in distance order appends at the end.
+  auto firstNotLess = std::lower_bound(samples.begin(), samples.end(), sample,
+                                       [](const auto& a, const auto& b) { return *a < *b; });
+  if (firstNotLess != samples.end() && **firstNotLess == *sample) firstNotLess = samples.erase(firstNotLess);
+  auto after = std::upper_bound(firstNotLess, samples.end(), sample,
+                                [](const auto& a, const auto& b) { return *a < *b; });
+  return samples.insert(after, std::move(sample))->get();
 }
 
 FSampleObject* FSampleList::Add(std::unique_ptr<FSampleObject> object) {
@@ -68,42 +75,51 @@ void FSampleList::ChangeTerrain(const FTerrainType& type, const double& from, co
     if (from < s->distance && s->distance <= to) s->terrainType = type;
 }
 
+std::size_t FSampleList::firstAtOrBeyond(const double& d) const {
+  return std::size_t(std::partition_point(samples.begin(), samples.end(),
+                                          [&](const auto& s) { return s->distance < d; }) -
+                     samples.begin());
+}
+
 FSample* FSampleList::GetSampleAtDistance(const double& d) {
-  auto found = std::find_if(samples.begin(), samples.end(), [&](const auto& s) { return s->distance == d; });
-  return found == samples.end() ? nullptr : found->get();
+  const std::size_t i = firstAtOrBeyond(d);
+  return i < samples.size() && samples[i]->distance == d ? samples[i].get() : nullptr;
 }
 
 const FSample* FSampleList::GetSampleAtDistance(const double& d) const {
   return const_cast<FSampleList*>(this)->GetSampleAtDistance(d);
 }
 
+// The first pair of neighbours (q, r) with q.distance <= d <= r.distance, found by bisection:
+// the same pair a scan from the start would find.
 std::optional<double> FSampleList::heightAt(const double& d) const {
-  for (std::size_t i = 1; i < samples.size(); ++i) {
-    const FSample& q = *samples[i - 1];
-    const FSample& r = *samples[i];
-    if (!(q.distance <= d && d <= r.distance)) continue;
-    // Exact hits return the stored height itself rather than a rounded interpolation.
-    if (d == q.distance) return q.height;
-    if (d == r.distance) return r.height;
-    return FInterpolate(d, q.distance, r.distance, q.height, r.height).Calculate();
+  if (samples.size() < 2) return std::nullopt;
+  std::size_t i = firstAtOrBeyond(d);
+  if (i == samples.size()) return std::nullopt;
+  if (i == 0) {
+    if (samples[0]->distance != d) return std::nullopt;
+    i = 1;
   }
-  return std::nullopt;
+  const FSample& q = *samples[i - 1];
+  const FSample& r = *samples[i];
+  // Exact hits return the stored height itself rather than a rounded interpolation.
+  if (d == q.distance) return q.height;
+  if (d == r.distance) return r.height;
+  return FInterpolate(d, q.distance, r.distance, q.height, r.height).Calculate();
 }
 
 double FSampleList::GetHeight(const double& d) const { return heightAt(d).value_or(kNoHeight); }
 
 std::int32_t FSampleList::GetTerrain(const double& d) const {
-  for (std::size_t i = 1; i < samples.size(); ++i) {
-    const FSample& q = *samples[i - 1];
-    const FSample& r = *samples[i];
-    if (q.distance < d && d < r.distance) return r.terrainType.type;
-    if (d == r.distance) {
-      std::size_t last = i;
-      while (last + 1 < samples.size() && samples[last + 1]->distance == d) ++last;
-      return samples[last]->terrainType.type;
-    }
+  std::size_t i = firstAtOrBeyond(d);
+  if (i == samples.size()) return FTerrainType::kNotKnown;
+  if (samples[i]->distance == d) {
+    // The first sample's distance starts no stretch unless a second sample shares it.
+    if (i == 0 && !(samples.size() > 1 && samples[1]->distance == d)) return FTerrainType::kNotKnown;
+    while (i + 1 < samples.size() && samples[i + 1]->distance == d) ++i;
+    return samples[i]->terrainType.type;
   }
-  return FTerrainType::kNotKnown;
+  return i == 0 ? FTerrainType::kNotKnown : samples[i]->terrainType.type;
 }
 
 void FSampleList::JoinObjects() {

@@ -98,4 +98,6 @@ class FSampleList {
 
  private:
   std::optional<double> heightAt(const double& d) const;
+  // Index of the first sample whose distance is not below d (the count when there is none).
+  std::size_t firstAtOrBeyond(const double& d) const;
 };
