@@ -1,23 +1,35 @@
 // sendivo-calc: the headless command line of Sendivo Calvex.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "cli/Command.h"
 #include "platform/XMsg.h"
 #include "util/VersionCheck.h"
 
 namespace {
 
-const char* const kUsage =
-    "Usage: sendivo-calc [--help] [--version]\n"
-    "\n"
-    "Sendivo Calvex planning tool for microwave point-to-point radio links, headless.\n"
-    "\n"
-    "Options:\n"
-    "  --help      show this text\n"
-    "  --version   check the versions of the program's libraries and list them\n";
+std::vector<CliCommand>& registry() {
+  static std::vector<CliCommand> commands;
+  return commands;
+}
 
 constexpr int kFirstChecked = 3;  // the records before name runtime libraries
+
+void printUsage(std::FILE* out) {
+  std::fputs(
+      "Usage: sendivo-calc COMMAND [ARGUMENTS]\n"
+      "\n"
+      "Sendivo Calvex planning tool for microwave point-to-point radio links, headless.\n"
+      "\n"
+      "Commands:\n",
+      out);
+  std::fprintf(out, "  %-40s %s\n", "--help", "show this text");
+  std::fprintf(out, "  %-40s %s\n", "--version", "check the versions of the program's libraries and list them");
+  for (const CliCommand& c : CliCommands()) std::fprintf(out, "  %-40s %s\n", c.usage, c.summary);
+}
 
 int printVersion() {
   try {
@@ -37,12 +49,40 @@ int printVersion() {
 
 }  // namespace
 
+const std::vector<CliCommand>& CliCommands() { return registry(); }
+
+bool RegisterCliCommand(const CliCommand& command) {
+  auto& commands = registry();
+  const auto at = std::find_if(commands.begin(), commands.end(),
+                               [&](const CliCommand& c) { return std::strcmp(c.name, command.name) > 0; });
+  commands.insert(at, command);
+  return true;
+}
+
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-    std::fputs(kUsage, argc < 2 ? stderr : stdout);
-    return argc < 2 ? 2 : 0;
+  if (argc < 2) {
+    printUsage(stderr);
+    return 2;
   }
-  if (std::strcmp(argv[1], "--version") == 0) return printVersion();
-  std::fprintf(stderr, "sendivo-calc: unknown command '%s'\n\n%s", argv[1], kUsage);
+  const std::string command = argv[1];
+  if (command == "--help" || command == "-h") {
+    printUsage(stdout);
+    return 0;
+  }
+  if (command == "--version") return printVersion();
+  for (const CliCommand& c : CliCommands()) {
+    if (command != c.name) continue;
+    try {
+      return c.run(std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const XMsg& error) {
+      std::fprintf(stderr, "sendivo-calc %s: %s\n", c.name, error.why().c_str());
+      return 1;
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "sendivo-calc %s: %s\n", c.name, error.what());
+      return 1;
+    }
+  }
+  std::fprintf(stderr, "sendivo-calc: unknown command '%s'\n\n", command.c_str());
+  printUsage(stderr);
   return 2;
 }
