@@ -1,5 +1,4 @@
 // sendivo-calc: the headless command line of Sendivo Calvex.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,11 +9,6 @@
 #include "util/VersionCheck.h"
 
 namespace {
-
-std::vector<CliCommand>& registry() {
-  static std::vector<CliCommand> commands;
-  return commands;
-}
 
 constexpr int kFirstChecked = 3;  // the records before name runtime libraries
 
@@ -48,16 +42,6 @@ int printVersion() {
 }
 
 }  // namespace
-
-const std::vector<CliCommand>& CliCommands() { return registry(); }
-
-bool RegisterCliCommand(const CliCommand& command) {
-  auto& commands = registry();
-  const auto at = std::find_if(commands.begin(), commands.end(),
-                               [&](const CliCommand& c) { return std::strcmp(c.name, command.name) > 0; });
-  commands.insert(at, command);
-  return true;
-}
 
 int main(int argc, char** argv) {
   if (argc < 2) {
