@@ -37,14 +37,12 @@ void MwLink::Initialize() {
   linkData.Initialize();
 }
 
-bool MwLink::Add(MwPath* path) {
-  if (!path) return false;
-  const std::string& a = path->siteAName;
-  const std::string& b = path->siteBName;
-  if (pathNames.empty()) {
-    terminalAName = a;
-    terminalBName = b;
-  } else if (a == terminalAName) {
+// The chain's rule at both ends: a path that touches a terminal with one of its sites moves that
+// terminal to its other site. Terminal A is tried before terminal B, site A before site B.
+bool MwLink::moveTerminal(const MwPath& path) {
+  const std::string& a = path.siteAName;
+  const std::string& b = path.siteBName;
+  if (a == terminalAName) {
     terminalAName = b;
   } else if (b == terminalAName) {
     terminalAName = a;
@@ -53,6 +51,17 @@ bool MwLink::Add(MwPath* path) {
   } else if (b == terminalBName) {
     terminalBName = a;
   } else {
+    return false;
+  }
+  return true;
+}
+
+bool MwLink::Add(MwPath* path) {
+  if (!path) return false;
+  if (pathNames.empty()) {
+    terminalAName = path->siteAName;
+    terminalBName = path->siteBName;
+  } else if (!moveTerminal(*path)) {
     return false;
   }
   pathNames.push_back(path->name());
@@ -64,21 +73,7 @@ bool MwLink::Delete(MwPath* path) {
   // A path that is not in the chain leaves the terminals alone.
   const auto member = std::find(pathNames.begin(), pathNames.end(), path->name());
   if (member == pathNames.end()) return false;
-  if (pathNames.size() > 1) {
-    const std::string& a = path->siteAName;
-    const std::string& b = path->siteBName;
-    if (a == terminalAName) {
-      terminalAName = b;
-    } else if (b == terminalAName) {
-      terminalAName = a;
-    } else if (a == terminalBName) {
-      terminalBName = b;
-    } else if (b == terminalBName) {
-      terminalBName = a;
-    } else {
-      return false;
-    }
-  }
+  if (pathNames.size() > 1 && !moveTerminal(*path)) return false;
   pathNames.erase(member);
   return true;
 }

@@ -79,4 +79,7 @@ class MwLink : public MwMwo {
   MwLinkData linkData;
   std::string terminalAName = "Terminal A";
   std::string terminalBName = "Terminal B";
+
+ private:
+  bool moveTerminal(const MwPath& path);
 };
