@@ -27,6 +27,33 @@ void TrimProfile(FSampleList& profile, double distance, bool objectsToo) {
     std::erase_if(profile.objects, [&](const auto& o) { return o->distance + o->width / 2.0 > distance; });
 }
 
+using MwoList = std::vector<std::unique_ptr<MwMwo>>;
+
+// The i-th object of class T in list order.
+template <class T>
+T* nthOf(const MwoList& list, unsigned i) {
+  for (const auto& entry : list)
+    if (auto* object = dynamic_cast<T*>(entry.get()); object && i-- == 0) return object;
+  return nullptr;
+}
+
+// The 1-based number of an object among the objects of class T; -1 when absent.
+template <class T>
+int numberAmong(const MwoList& list, const MwMwo* object) {
+  int number = 0;
+  for (const auto& entry : list) {
+    if (!dynamic_cast<const T*>(entry.get())) continue;
+    ++number;
+    if (entry.get() == object) return number;
+  }
+  return -1;
+}
+
+template <class T>
+int countOf(const MwoList& list) {
+  return int(std::count_if(list.begin(), list.end(), [](const auto& e) { return dynamic_cast<const T*>(e.get()); }));
+}
+
 int truncToInt(double v) {
   if (!std::isfinite(v)) return 0;
   return int(std::clamp(std::trunc(v), double(INT_MIN), double(INT_MAX)));
@@ -229,17 +256,9 @@ int MwProject::FindMwo(const MwMwo* object) const {
   return kNotFound;
 }
 
-MwSite* MwProject::GetSite(unsigned i) const {
-  for (const auto& entry : mwoList)
-    if (auto* site = dynamic_cast<MwSite*>(entry.get()); site && i-- == 0) return site;
-  return nullptr;
-}
+MwSite* MwProject::GetSite(unsigned i) const { return nthOf<MwSite>(mwoList, i); }
 
-MwPath* MwProject::GetPath(unsigned i) const {
-  for (const auto& entry : mwoList)
-    if (auto* path = dynamic_cast<MwPath*>(entry.get()); path && i-- == 0) return path;
-  return nullptr;
-}
+MwPath* MwProject::GetPath(unsigned i) const { return nthOf<MwPath>(mwoList, i); }
 
 MwSite* MwProject::GetSite(const std::string& name) const {
   for (const auto& entry : mwoList)
@@ -276,25 +295,9 @@ int MwProject::GetPathIndex(unsigned leg) const {
   return path ? FindPath(path) : -1;
 }
 
-int MwProject::FindPath(const MwPath* path) const {
-  int number = 0;
-  for (const auto& entry : mwoList) {
-    if (!dynamic_cast<const MwPath*>(entry.get())) continue;
-    ++number;
-    if (entry.get() == path) return number;
-  }
-  return -1;
-}
+int MwProject::FindPath(const MwPath* path) const { return numberAmong<MwPath>(mwoList, path); }
 
-int MwProject::FindSite(const MwSite* site) const {
-  int number = 0;
-  for (const auto& entry : mwoList) {
-    if (!dynamic_cast<const MwSite*>(entry.get())) continue;
-    ++number;
-    if (entry.get() == site) return number;
-  }
-  return -1;
-}
+int MwProject::FindSite(const MwSite* site) const { return numberAmong<MwSite>(mwoList, site); }
 
 int MwProject::FindLeg(const MwPath* path) const {
   int leg = 1;
@@ -307,21 +310,11 @@ int MwProject::FindLeg(const MwPath* path) const {
   return -1;
 }
 
-int MwProject::GetNumberOfSites() const {
-  return int(std::count_if(mwoList.begin(), mwoList.end(),
-                           [](const auto& e) { return dynamic_cast<const MwSite*>(e.get()) != nullptr; }));
-}
+int MwProject::GetNumberOfSites() const { return countOf<MwSite>(mwoList); }
 
-int MwProject::GetNumberOfRepeaters() const {
-  return int(std::count_if(mwoList.begin(), mwoList.end(), [](const auto& e) {
-    return dynamic_cast<const MwPassiveRepeaterSite*>(e.get()) != nullptr;
-  }));
-}
+int MwProject::GetNumberOfRepeaters() const { return countOf<MwPassiveRepeaterSite>(mwoList); }
 
-int MwProject::GetNumberOfPaths() const {
-  return int(std::count_if(mwoList.begin(), mwoList.end(),
-                           [](const auto& e) { return dynamic_cast<const MwPath*>(e.get()) != nullptr; }));
-}
+int MwProject::GetNumberOfPaths() const { return countOf<MwPath>(mwoList); }
 
 int MwProject::GetNumberOfLegs() const {
   int legs = 0;
