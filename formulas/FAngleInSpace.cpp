@@ -40,7 +40,7 @@ const double& FAngleInSpace::Calculate() {
   if (squares < 0) throw FXError(this, 2010);
   const double lengths = std::sqrt(squares);
   if (lengths == 0) throw FXError(this, 2011);
-  const double cosine = scalar / lengths;
+  const double cosine = SnapToUnitRange(scalar / lengths);
   if (cosine < -1 || cosine > 1) throw FXError(this, 2012);
   _result = std::acos(cosine) * 180 * kOneOverPi;  // deg
 
