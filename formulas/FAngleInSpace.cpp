@@ -32,11 +32,12 @@ const double& FAngleInSpace::Calculate() {
   // (hA-hR)(hB-hR) written from A.
   const double riseA = _heightR - _heightA;
   const double riseB = _heightR - _heightB;
-  const double scalar = std::cos(_angleInPlaneProjection * kPi * kOneOver180) * _distanceA * _distanceB * 1000000 +
-                        riseA * riseA - riseA * (_heightB - _heightA);
+  const double scalar =
+      std::cos(_angleInPlaneProjection * kPi * kOneOver180) * _distanceA * _distanceB * 1000000 +
+      riseA * riseA - riseA * (_heightB - _heightA);
   // Formula 5: the product of the squared lengths of the two directions [m^4].
-  const double squares =
-      (riseB * riseB + _distanceB * _distanceB * 1000000) * (riseA * riseA + _distanceA * _distanceA * 1000000);
+  const double squares = (riseB * riseB + _distanceB * _distanceB * 1000000) *
+                         (riseA * riseA + _distanceA * _distanceA * 1000000);
   if (squares < 0) throw FXError(this, 2010);
   const double lengths = std::sqrt(squares);
   if (lengths == 0) throw FXError(this, 2011);

@@ -37,8 +37,8 @@ const double& FGreatCircleDistance::Calculate() {
   const double lonA = _positionA.longitude * kDegToRad;
   const double lonB = _positionB.longitude * kDegToRad;
   // Formula 49: spherical law of cosines for the arc between A and B.
-  const double cosArc =
-      SnapToUnitRange(std::sin(latB) * std::sin(latA) + std::cos(latB) * std::cos(latA) * std::cos(lonB - lonA));
+  const double cosArc = SnapToUnitRange(std::sin(latB) * std::sin(latA) +
+                                        std::cos(latB) * std::cos(latA) * std::cos(lonB - lonA));
   if (cosArc < -1 || cosArc > 1) throw FXError(this, 2130);
   _distance = std::acos(cosArc) * kKmPerDegree * kRadToDeg;  // km
   _result = _distance;
@@ -48,8 +48,8 @@ const double& FGreatCircleDistance::Calculate() {
   return _result;
 }
 
-FAntennaBearing::FAntennaBearing(const double& distance, const MwPosition& positionA, const MwPosition& positionB,
-                                 std::ostream* log)
+FAntennaBearing::FAntennaBearing(const double& distance, const MwPosition& positionA,
+                                 const MwPosition& positionB, std::ostream* log)
     : FGreatCircleDistance(positionA, positionB, log) {
   _distance = distance;
 }
@@ -73,7 +73,8 @@ const double& FAntennaBearing::Calculate() {
   if (cosBearing < -1 || cosBearing > 1) throw FXError(this, 2021);
   _bearing = std::acos(cosBearing) * kRadToDeg;  // deg, 0..180
   // acos gives the eastern half; a site to the west lies on the other side of the meridian.
-  if (std::sin(_positionB.longitude * kDegToRad - _positionA.longitude * kDegToRad) < 0) _bearing = 360 - _bearing;
+  if (std::sin(_positionB.longitude * kDegToRad - _positionA.longitude * kDegToRad) < 0)
+    _bearing = 360 - _bearing;
   _result = _bearing;
 
   log.Line("Antenna bearing", _bearing, "deg");
