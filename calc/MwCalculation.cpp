@@ -1,0 +1,269 @@
+#include "calc/MwCalculation.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "formulas/FFormula.h"
+#include "objects/MwNameIndex.h"
+#include "platform/Date.h"
+#include "platform/XMsg.h"
+
+namespace {
+std::string number(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", n);
+  return text;
+}
+}  // namespace
+
+MwCalculation::MwCalculation(MessageList* errorList, MwProject* project, MwPath* path, MwLink* link,
+                             MwCalculationObserver* observer)
+    : errorList_(errorList),
+      projectData(project ? &project->projectData : nullptr),
+      project(project),
+      path(path),
+      link(link),
+      observer(observer ? observer : &silent) {
+  if (!project || !errorList) throw XMsg("Received a NULL pointer");
+  errorList_->Clear();
+}
+
+MwCalculation::~MwCalculation() = default;
+
+void MwCalculation::setStatus(const std::string& text) {
+  statusText = text;
+  observer->StatusText(statusText);
+}
+
+void MwCalculation::Calculate() {
+  statusText = "0";
+  observer->WarningCount("0");
+  observer->ErrorCount("0");
+  observer->PathNumber("0");
+  observer->LinkNumber("0");
+  projectData->calculationDate = Date::Today();
+  names = std::make_unique<MwNameIndex>(*project);
+
+  if (path) {
+    path->Initialize();
+    calculatePerformance();
+  } else if (link) {
+    link->Initialize();
+    calculateUnavailability();
+  } else {
+    project->Initialize();
+    calculatePerformance();
+    calculateUnavailability();
+  }
+
+  finalStatus = errorCount ? kErrors : warningCount ? kWarnings : kSuccess;
+  setStatus(finalStatus);
+}
+
+// --- messages --------------------------------------------------------------------------------
+
+void MwCalculation::report(const char* prefix, int& counter, const std::string& text, bool isError) {
+  statusText = prefix;
+  if (path)
+    statusText += path->name() + ", " + text;
+  else if (link)
+    statusText += link->name() + ", " + text;
+  else
+    statusText += " " + text;
+  if (errorList_->Contains(statusText)) return;
+  ++counter;
+  errorList_->AddString(statusText);
+  if (isError)
+    observer->ErrorCount(number(counter));
+  else
+    observer->WarningCount(number(counter));
+}
+
+void MwCalculation::LoggError(const std::string& text) { report("ERROR: ", errorCount, text, true); }
+
+void MwCalculation::LoggWarning(const std::string& text) { report("WARNING: ", warningCount, text, false); }
+
+// --- path phase ------------------------------------------------------------------------------
+
+void MwCalculation::calculatePerformance() {
+  if (path) {
+    observer->PathNumber("1");
+    observer->ObjectName(path->name());
+    doPerformance();
+    return;
+  }
+  // The paths in list order, as GetPath(0), GetPath(1) ... give them, without a scan per path.
+  int n = 0;
+  for (const auto& entry : project->mwoList) {
+    auto* current = dynamic_cast<MwPath*>(entry.get());
+    if (!current) continue;
+    path = current;
+    observer->PathNumber(number(++n));
+    observer->ObjectName(path->name());
+    doPerformance();
+  }
+  path = nullptr;
+}
+
+void MwCalculation::doPerformance() {
+  try {
+    initializePerformanceData();
+    if (projectData->considerSiteCoordinates) calculateDistances();
+    calculateFrequencyBand();
+    calculateWaveguideAttenuation();
+    calculateBeamPath();
+    if (projectData->reflectionAnalysisMode) calculateReflectionAnalysis();
+    calculateGasAttenuation();
+    calculateTotalAntennaGain();
+    calculateSpaceAttenuation();
+    calculateNetPathAttenuation();
+    calculateElevationAngle();
+    calculateRxInputLevel();
+    calculateFlatFadingMargin();
+    calculateMultipathFading();
+    calculateRain();
+    calculateFrequencyDiversity();
+    calculateSpaceDiversity();
+    calculateCombined2RxDiversity();
+    calculateCombined4RxDiversity();
+  } catch (const XMsg& error) {
+    // Formula errors and warnings and the set-up texts end the path alike.
+    LoggError(error.why());
+  } catch (...) {
+    LoggError(", unhandled error");
+  }
+}
+
+void MwCalculation::clearWorkingReferences() {
+  environment = nullptr;
+  bitError = nullptr;
+  mttr = nullptr;
+  system = nullptr;
+  fade3 = fade6 = fade3b = fade6b = nullptr;
+  normalPath = nullptr;
+  planeReflectorPath = nullptr;
+  backToBackPath = nullptr;
+  siteA = siteB = nullptr;
+  repeaterSite = nullptr;
+  antennaA = antennaB = diversityAntennaA = diversityAntennaB = nullptr;
+  feederA = feederB = diversityFeederA = diversityFeederB = nullptr;
+  geo = nullptr;
+  att = nullptr;
+  unavail = unavail2 = nullptr;
+  reflector = nullptr;
+  repeaterAntennaA = repeaterAntennaB = nullptr;
+  geoA = geoB = nullptr;
+  attA = attB = nullptr;
+  unavailA = unavailB = unavailA2 = unavailB2 = nullptr;
+  fadeA3 = fadeB3 = fadeA6 = fadeB6 = nullptr;
+  fadeA3b = fadeB3b = fadeA6b = fadeB6b = nullptr;
+  nearFarParameter = 0.0;
+}
+
+void MwCalculation::initializePerformanceData() {
+  clearWorkingReferences();
+  environment = &projectData->environment;
+  bitError = &projectData->bitError;
+  mttr = &projectData->mttr;
+
+  siteA = dynamic_cast<MwNormalSite*>(names->GetSite(path->siteAName));
+  siteB = dynamic_cast<MwNormalSite*>(names->GetSite(path->siteBName));
+  if (!siteA || !siteB) throw XMsg("Incomplete path");
+
+  system = &path->system;
+  fade3 = &path->fade3;
+  fade6 = &path->fade6;
+  fade3b = &path->fade3b;
+  fade6b = &path->fade6b;
+  antennaA = &path->antennaA;
+  antennaB = &path->antennaB;
+  diversityAntennaA = &path->diversityAntennaA;
+  diversityAntennaB = &path->diversityAntennaB;
+  feederA = &path->feederA;
+  feederB = &path->feederB;
+  diversityFeederA = &path->diversityFeederA;
+  diversityFeederB = &path->diversityFeederB;
+  geo = &path->geo;
+  att = &path->att;
+  unavail = &path->unavail;
+  unavail2 = &path->unavail2;
+
+  if ((normalPath = dynamic_cast<MwNormalPath*>(path))) return;
+  auto* repeater = dynamic_cast<MwRepeaterPath*>(path);
+  planeReflectorPath = dynamic_cast<MwPlaneReflectorPath*>(path);
+  backToBackPath = dynamic_cast<MwBackToBackPath*>(path);
+  if (!repeater || !(planeReflectorPath || backToBackPath)) throw XMsg("Not an allowed MWO i performance engine");
+
+  repeaterSite = dynamic_cast<MwPassiveRepeaterSite*>(names->GetSite(repeater->repeaterSiteName));
+  if (!repeaterSite) throw XMsg("Must have a passive site!");
+  if (planeReflectorPath) {
+    reflector = &planeReflectorPath->reflector;
+  } else {
+    repeaterAntennaA = &backToBackPath->repeaterAntennaA;
+    repeaterAntennaB = &backToBackPath->repeaterAntennaB;
+  }
+  geoA = &repeater->geoA;
+  geoB = &repeater->geoB;
+  attA = &repeater->attA;
+  attB = &repeater->attB;
+  unavailA = &repeater->unavailA;
+  unavailB = &repeater->unavailB;
+  unavailA2 = &repeater->unavailA2;
+  unavailB2 = &repeater->unavailB2;
+  fadeA3 = &repeater->fadeA3;
+  fadeB3 = &repeater->fadeB3;
+  fadeA6 = &repeater->fadeA6;
+  fadeB6 = &repeater->fadeB6;
+  fadeA3b = &repeater->fadeA3b;
+  fadeB3b = &repeater->fadeB3b;
+  fadeA6b = &repeater->fadeA6b;
+  fadeB6b = &repeater->fadeB6b;
+}
+
+double MwCalculation::deltaGainA() const {
+  return std::fabs(antennaA->gain - diversityAntennaA->gain - feederA->attenuation + diversityFeederA->attenuation);
+}
+
+double MwCalculation::deltaGainB() const {
+  return std::fabs(antennaB->gain - diversityAntennaB->gain - feederB->attenuation + diversityFeederB->attenuation);
+}
+
+double MwCalculation::repeaterHeightA() const {
+  return reflector ? reflector->height : repeaterAntennaA->height;
+}
+
+double MwCalculation::repeaterHeightB() const {
+  return reflector ? reflector->height : repeaterAntennaB->height;
+}
+
+// --- link phase ------------------------------------------------------------------------------
+
+void MwCalculation::calculateUnavailability() {
+  if (link) {
+    observer->ObjectName(link->name());
+    observer->LinkNumber("1");
+    doUnavailability();
+    return;
+  }
+  for (unsigned i = 0; (link = project->GetLink(i)); ++i) {
+    observer->ObjectName(link->name());
+    observer->LinkNumber(number(int(i) + 1));
+    doUnavailability();
+  }
+}
+
+void MwCalculation::doUnavailability() {
+  try {
+    initializeUnavailabilityData();
+    calculateSumOfPaths();
+    calculateLinkData();
+    calculateGrade();
+  } catch (const FFormula::FXError& error) {
+    LoggError(error.why());
+  } catch (const XMsg& message) {
+    // In the link phase the length warnings of the objectives and the set-up texts are warnings.
+    LoggWarning(message.why());
+  } catch (...) {
+    LoggError(", unhandled error");
+  }
+}
