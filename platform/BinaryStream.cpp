@@ -1,13 +1,14 @@
 #include "platform/BinaryStream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/XMsg.h"
 
@@ -37,13 +38,14 @@ void BinaryWriter::WriteString(std::string_view s) {
   _data.append(s);
 }
 
-void BinaryReader::Fail(const std::string& text) const {
-  throw XMsg("Corrupt file at byte " + std::to_string(_pos) + ": " + text);
+void BinaryReader::FailAt(std::size_t offset, const std::string& text) const {
+  std::string message = "Corrupt file at byte " + std::to_string(offset) + ": " + text;
+  if (!_context.empty()) message.append(" (in ").append(_context).append(")");
+  throw XMsg(message);
 }
 
 void BinaryReader::require(std::size_t count, const char* what) const {
-  if (count > Remaining())
-    Fail(std::string("unexpected end of data while reading ") + what);
+  if (count > Remaining()) Fail(std::string("unexpected end of data while reading ") + what);
 }
 
 template <typename T>
@@ -111,8 +113,7 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   temp += ".tmp-XXXXXX";
   std::string pattern = temp.string();
   const int fd = mkstemp(pattern.data());
-  if (fd < 0)
-    throw XMsg("Cannot write file " + file.string() + ": " + std::strerror(errno));
+  if (fd < 0) throw XMsg("Cannot write file " + file.string() + ": " + std::strerror(errno));
   auto fail = [&](const char* step) {
     const std::string reason = std::strerror(errno);
     ::close(fd);
@@ -138,5 +139,14 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     const std::string reason = std::strerror(errno);
     ::unlink(pattern.c_str());
     throw XMsg("Cannot write file " + file.string() + " (rename): " + reason);
+  }
+  // The rename itself reaches the disk with the folder. Best effort: the new file is complete
+  // either way, and a folder that cannot be synced is no reason to report a failed save.
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
   }
 }

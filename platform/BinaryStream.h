@@ -52,8 +52,14 @@ class BinaryReader {
   std::size_t Remaining() const { return _data.size() - _pos; }
   bool AtEnd() const { return _pos == _data.size(); }
 
+  // What is being read, named by failures: "MwSite" gives "... (in MwSite)". `context` must
+  // outlive its use; empty names nothing.
+  void SetContext(std::string_view context) { _context = context; }
+  std::string_view Context() const { return _context; }
+
   // Throws an XMsg naming the offset: "Corrupt file at byte 12: <text>".
-  [[noreturn]] void Fail(const std::string& text) const;
+  [[noreturn]] void Fail(const std::string& text) const { FailAt(_pos, text); }
+  [[noreturn]] void FailAt(std::size_t offset, const std::string& text) const;
 
  private:
   template <typename T>
@@ -62,6 +68,7 @@ class BinaryReader {
 
   std::string_view _data;
   std::size_t _pos = 0;
+  std::string_view _context;
 };
 
 // Reads a whole file; throws XMsg when it cannot be opened or is larger than maxBytes.
