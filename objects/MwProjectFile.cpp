@@ -1,0 +1,69 @@
+#include "objects/MwProjectFile.h"
+
+#include "objects/MwStreams.h"
+#include "platform/BinaryStream.h"
+#include "platform/XMsg.h"
+
+namespace {
+
+template <class T>
+std::string writeRoot(const T& root) {
+  ObjectWriter out(ModelStreamClasses());
+  writeRef(out, root);
+  return out.Data();
+}
+
+template <class T>
+void readRoot(std::string_view bytes, T& root) {
+  ObjectReader in(bytes, ModelStreamClasses());
+  readRef(in, root);
+  if (!in.AtEnd()) in.Fail("data follows the end of the " + std::string(StreamTraits<T>::kName));
+}
+
+template <class Load>
+auto readFile(const std::filesystem::path& file, Load load) {
+  const std::string bytes = ReadFileBytes(file);
+  try {
+    return load(bytes);
+  } catch (const XMsg& error) {
+    throw XMsg(file.string() + ": " + error.why());
+  }
+}
+
+}  // namespace
+
+std::string WriteProjectBytes(MwProject& project) {
+  project.Update();
+  return writeRoot(project);
+}
+
+std::unique_ptr<MwProject> ReadProjectBytes(std::string_view bytes) {
+  auto project = std::make_unique<MwProject>();
+  readRoot(bytes, *project);
+  return project;
+}
+
+// The bytes are complete before the file is touched, so an error in a writer changes nothing.
+void SaveProject(MwProject& project, const std::filesystem::path& file) {
+  WriteFileAtomically(file, WriteProjectBytes(project));
+}
+
+std::unique_ptr<MwProject> LoadProject(const std::filesystem::path& file) {
+  return readFile(file, [](std::string_view bytes) { return ReadProjectBytes(bytes); });
+}
+
+std::string WriteEquipmentBytes(const MwEquipmentList& list) { return writeRoot(list); }
+
+MwEquipmentList ReadEquipmentBytes(std::string_view bytes) {
+  MwEquipmentList list;
+  readRoot(bytes, list);
+  return list;
+}
+
+void SaveEquipment(const MwEquipmentList& list, const std::filesystem::path& file) {
+  WriteFileAtomically(file, WriteEquipmentBytes(list));
+}
+
+MwEquipmentList LoadEquipment(const std::filesystem::path& file) {
+  return readFile(file, [](std::string_view bytes) { return ReadEquipmentBytes(bytes); });
+}

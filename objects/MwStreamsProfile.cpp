@@ -1,0 +1,195 @@
+// Stream bodies of the terrain profile and of the reflection analysis results.
+#include <cmath>
+
+#include "objects/MwStreams.h"
+
+namespace {
+
+bool finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+// --- terrain ---------------------------------------------------------------------------------
+
+void StreamTraits<FTerrainType>::Write(ObjectWriter& out, const FTerrainType& t) { out.WriteI32(t.type); }
+
+void StreamTraits<FTerrainType>::Read(ObjectReader& in, FTerrainType& t, std::int32_t version) {
+  if (version == 1) in.SkipF64(2);
+  const std::int32_t type = in.ReadI32();
+  t.type = type >= 0 && type <= FTerrainType::kOtherReflective ? type : FTerrainType::kOtherReflective;
+}
+
+void StreamTraits<FTerrainTypeList>::Write(ObjectWriter&, const FTerrainTypeList&) {}
+
+void StreamTraits<FTerrainTypeList>::Read(ObjectReader& in, FTerrainTypeList&, std::int32_t) {
+  const std::size_t count = in.ReadCount("terrain types");
+  for (std::size_t i = 0; i < count; ++i) {
+    FTerrainType* discarded = nullptr;
+    readPtr(in, discarded);
+  }
+}
+
+// --- profile ---------------------------------------------------------------------------------
+
+void StreamTraits<FSample>::Write(ObjectWriter& out, const FSample& s) {
+  out.WriteF64(s.distance);
+  out.WriteF64(s.height);
+  writeRef(out, s.terrainType);
+}
+
+void StreamTraits<FSample>::Read(ObjectReader& in, FSample& s, std::int32_t version) {
+  s.distance = in.ReadF64();
+  s.height = in.ReadF64();
+  if (version >= 2)
+    readRef(in, s.terrainType);
+  else
+    s.terrainType = FTerrainType();
+}
+
+void StreamTraits<FSampleObject>::Write(ObjectWriter& out, const FSampleObject& o) {
+  writeBase<FSample>(out, o);
+  out.WriteF64(o.width);
+  out.WriteF64(o.objectHeight);
+  out.WriteBool32(o.single);
+}
+
+void StreamTraits<FSampleObject>::Read(ObjectReader& in, FSampleObject& o, std::int32_t version) {
+  readBase<FSample>(in, o);
+  o.width = in.ReadF64();
+  o.objectHeight = in.ReadF64();
+  o.single = version >= 2 ? in.ReadBool32() : o.width < 0.1;
+}
+
+// The profile keeps its samples and obstacles ordered by distance; a value that is not a finite
+// number has no place in that order, so such a file is refused rather than half sorted.
+void StreamTraits<FSampleList>::Write(ObjectWriter& out, const FSampleList& list) {
+  out.WriteCount(list.samples.size());
+  for (const auto& sample : list.samples) writePtr(out, sample.get());
+  out.WriteCount(list.objects.size());
+  for (const auto& object : list.objects) writePtr(out, object.get());
+}
+
+void StreamTraits<FSampleList>::Read(ObjectReader& in, FSampleList& list, std::int32_t version) {
+  if (version == 1) in.SkipF64(2);
+  const std::size_t samples = in.ReadCount("profile samples");
+  for (std::size_t i = 0; i < samples; ++i) {
+    auto sample = readOwnedPtr<FSample>(in);
+    if (!sample) in.Fail("Invalid sample found");
+    if (!finite({sample->distance, sample->height}))
+      in.Fail("Invalid sample found: its distance or height is not a finite number");
+    list.Add(std::move(sample));
+  }
+  if (version == 1) return;
+  const std::size_t objects = in.ReadCount("profile objects");
+  for (std::size_t i = 0; i < objects; ++i) {
+    auto object = readOwnedPtr<FSampleObject>(in);
+    if (!object) in.Fail("Invalid sampleObject found");
+    if (!finite({object->distance, object->height, object->width, object->objectHeight}))
+      in.Fail("Invalid sampleObject found: its distance, width or height is not a finite number");
+    list.Add(std::move(object));
+  }
+}
+
+// --- reflection analysis ---------------------------------------------------------------------
+
+void StreamTraits<FAntennaDiscrimination>::Write(ObjectWriter& out, const FAntennaDiscrimination& d) {
+  out.WriteF64(d.angle);
+  out.WriteF64(d.discrimination);
+}
+
+void StreamTraits<FAntennaDiscrimination>::Read(ObjectReader& in, FAntennaDiscrimination& d, std::int32_t) {
+  d.angle = in.ReadF64();
+  d.discrimination = in.ReadF64();
+}
+
+void StreamTraits<FReflectionPoint>::Write(ObjectWriter& out, const FReflectionPoint& p) {
+  out.WriteF64(p.distance);
+  out.WriteF64(p.height);
+  writeRef(out, p.discriminationA);
+  writeRef(out, p.discriminationB);
+}
+
+void StreamTraits<FReflectionPoint>::Read(ObjectReader& in, FReflectionPoint& p, std::int32_t version) {
+  p.distance = in.ReadF64();
+  p.height = in.ReadF64();
+  if (version >= 2) {
+    readRef(in, p.discriminationA);
+    readRef(in, p.discriminationB);
+  } else {
+    p.discriminationA = FAntennaDiscrimination();
+    p.discriminationB = FAntennaDiscrimination();
+  }
+}
+
+void StreamTraits<FReflectionArea>::Write(ObjectWriter& out, const FReflectionArea& a) {
+  for (const FReflectionPoint* p : {&a.reflectionPoint, &a.areaStart, &a.areaEnd}) writeRef(out, *p);
+  for (double v : {a.waveDifferenceFactor, a.waveDifferenceFactor2, a.optimumSpaceA, a.optimumSpaceB})
+    out.WriteF64(v);
+  out.WriteBool32(a.shielded);
+  out.WriteBool32(a.areaOpen);
+  out.WriteF64(a.effectivenessA);
+  out.WriteF64(a.effectivenessB);
+}
+
+void StreamTraits<FReflectionArea>::Read(ObjectReader& in, FReflectionArea& a, std::int32_t version) {
+  for (FReflectionPoint* p : {&a.reflectionPoint, &a.areaStart, &a.areaEnd}) readRef(in, *p);
+  for (double* v : {&a.waveDifferenceFactor, &a.waveDifferenceFactor2, &a.optimumSpaceA, &a.optimumSpaceB})
+    *v = version >= 3 ? in.ReadF64() : 0.0;
+  a.shielded = version >= 4 ? in.ReadBool32() : false;
+  a.areaOpen = version >= 4 ? in.ReadBool32() : false;
+  a.effectivenessA = version >= 5 ? in.ReadF64() : 0.0;
+  a.effectivenessB = version >= 5 ? in.ReadF64() : 0.0;
+}
+
+void StreamTraits<FReflectionAnalysisData>::Write(ObjectWriter& out, const FReflectionAnalysisData& d) {
+  for (double v : {d.kFactor, d.criticalDistance, d.fresnelRadius, d.fresnelMargin}) out.WriteF64(v);
+  out.WriteString(d.text);
+  out.WriteBool32(d.lineOfSight);
+  out.WriteCount(d.areas.size());
+  for (const auto& area : d.areas) writePtr(out, area.get());
+}
+
+void StreamTraits<FReflectionAnalysisData>::Read(ObjectReader& in, FReflectionAnalysisData& d,
+                                                 std::int32_t version) {
+  d.kFactor = in.ReadF64();
+  for (double* v : {&d.criticalDistance, &d.fresnelRadius, &d.fresnelMargin})
+    *v = version >= 2 ? in.ReadF64() : 0.0;
+  if (version <= 2) in.SkipF64(4);
+  d.text = in.ReadString();
+  d.lineOfSight = version >= 5 ? in.ReadBool32() : true;
+  if (version <= 3) {
+    const std::size_t points = in.ReadCount("reflection points");
+    for (std::size_t i = 0; i < points; ++i) {
+      FReflectionPoint* discarded = nullptr;
+      readPtr(in, discarded);
+    }
+  }
+  const std::size_t areas = in.ReadCount("reflection areas");
+  for (std::size_t i = 0; i < areas; ++i) {
+    auto area = readOwnedPtr<FReflectionArea>(in);
+    if (!area) in.Fail("Invalid reflection area found");
+    d.Add(std::move(area));
+  }
+}
+
+// The list keeps one entry per k-factor: each entry read is added as a copy, merging entries of
+// the same k-factor, and the one read is destroyed.
+void StreamTraits<FReflectionAnalysisDataList>::Write(ObjectWriter& out,
+                                                      const FReflectionAnalysisDataList& list) {
+  out.WriteCount(list.entries.size());
+  for (const auto& entry : list.entries) writePtr(out, entry.get());
+}
+
+void StreamTraits<FReflectionAnalysisDataList>::Read(ObjectReader& in, FReflectionAnalysisDataList& list,
+                                                     std::int32_t) {
+  const std::size_t count = in.ReadCount("reflection analyses");
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto entry = readOwnedPtr<FReflectionAnalysisData>(in);
+    if (!entry) in.Fail("Invalid analysis data found");
+    list.Add(*entry);
+  }
+}
