@@ -7,7 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "util/StringUtil.h"
+#include "objects/FProfileText.h"
+#include "platform/XMsg.h"
 
 namespace {
 
@@ -76,21 +77,11 @@ FSampleList FormulaArgs::Profile(const std::string& key) const {
   };
   std::ifstream file(text);
   if (file) {
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-      line = line.substr(0, line.find('#'));
-      std::string d = GetStringToken(line), h = GetStringToken(line), t = GetStringToken(line);
-      if (d.empty()) continue;
-      if (h.empty()) throw FormulaUsageError(text + " line " + std::to_string(number) + ": no height");
-      int terrain = FTerrainType::kOtherReflective;
-      if (!t.empty()) {
-        terrain = int(parseNumber(key + " terrain", t));
-        if (terrain < 0 || terrain > 9)
-          throw FormulaUsageError(text + " line " + std::to_string(number) + ": terrain class must be 0 to 9");
-      }
-      add(d, h, terrain);
+    try {
+      return ReadProfileText(file, text);
+    } catch (const XMsg& error) {
+      throw FormulaUsageError(error.why());
     }
-    return profile;
   }
   if (text.find(':') == std::string::npos) throw FormulaUsageError("cannot open profile file " + text);
   std::stringstream pairs(text);

@@ -37,8 +37,8 @@ class FormulaArgs {
   bool Bool(const std::string& key) const;  // 0/1, true/false, yes/no
   // Decimal degrees from lat<suffix> and lon<suffix> (north and east positive).
   MwPosition Position(const std::string& suffix) const;
-  // A profile: a file of "distance height [terrain]" lines (km, m, terrain class 0..9; '#' starts
-  // a comment), or an inline list "0:120,2.5:80,5:95" of distance:height pairs.
+  // A profile: a profile text file (objects/FProfileText.h: "distance height [terrain]" lines and
+  // obstacle lines), or an inline list "0:120,2.5:80,5:95" of distance:height pairs.
   FSampleList Profile(const std::string& key) const;
 
   bool Has(const std::string& key) const { return _values.count(key) != 0; }
