@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The main job: build Sendivo and run the command-line tool.
+# The main job: build Sendivo, build the Oslofjord example network and calculate it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
-build/default/bin/sendivo-calc --version
+out=build/default/examples
+build/default/bin/sendivo-make-example "$out/oslofjord.mw" "$out/oslofjord.eqm"
+build/default/bin/sendivo-calc calculate "$out/oslofjord.mw" --summary

@@ -1,0 +1,138 @@
+// sendivo-calc calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary]
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "calc/MwCalculation.h"
+#include "cli/Command.h"
+#include "objects/MwProjectFile.h"
+#include "platform/XMsg.h"
+
+namespace {
+
+// A one-line progress display on a terminal: which path or link, and the step that runs.
+class Progress : public MwCalculationObserver {
+ public:
+  Progress(int paths, int links) : _paths(paths), _links(links) {}
+  ~Progress() override {
+    if (_shown) std::fputs("\r\033[K", stderr);
+  }
+  void PathNumber(const std::string& n) override { _where = "path " + n + " of " + std::to_string(_paths); }
+  void LinkNumber(const std::string& n) override {
+    if (n != "0") _where = "link " + n + " of " + std::to_string(_links);
+  }
+  void StatusText(const std::string& text) override {
+    std::fprintf(stderr, "\r\033[K%s: %s", _where.c_str(), text.c_str());
+    _shown = true;
+  }
+
+ private:
+  int _paths;
+  int _links;
+  std::string _where;
+  bool _shown = false;
+};
+
+MwPath* findPath(MwProject& project, const std::string& name) {
+  for (unsigned i = 0; MwPath* p = project.GetPath(i); ++i)
+    if (p->name() == name) return p;
+  return project.GetPath(name);
+}
+
+MwLink* findLink(MwProject& project, const std::string& name) {
+  for (unsigned i = 0; MwLink* l = project.GetLink(i); ++i)
+    if (l->name() == name) return l;
+  return nullptr;
+}
+
+// Key figures of every path and link, for a quick look without the reports.
+void printSummary(MwProject& project) {
+  std::printf("%-28s %8s %9s %8s %8s %11s %11s %11s\n", "Path", "km", "Rx dBm", "FM3 dB", "FM6 dB", "flat3 %",
+              "sel3 %", "rain3 %");
+  for (unsigned i = 0; MwPath* p = project.GetPath(i); ++i) {
+    std::printf("%-28.28s %8.2f %9.2f %8.2f %8.2f %11.3e %11.3e %11.3e\n", p->name().c_str(), p->geo.beamPathLength,
+                p->att.rxInputLevel, p->fade3.flatFadingMargin, p->fade6.flatFadingMargin, p->fade3.multipath.flat,
+                p->fade3.multipath.selective, p->unavail.rainHighBer);
+  }
+  std::printf("%-28s %8s %11s %11s %11s %11s %11s\n", "Link", "km", "out3 %", "obj3 %", "out6 %", "rain %",
+              "equip %");
+  for (unsigned i = 0; MwLink* l = project.GetLink(i); ++i) {
+    const MwLinkData& d = l->linkData;
+    std::printf("%-28.28s %8.2f %11.3e %11.3e %11.3e %11.3e %11.3e\n", l->name().c_str(), d.totalLength,
+                d.outageHighBer, d.objectives.highBerObjective, d.outageLowBer, d.rainUnavailability, d.unavailability);
+  }
+}
+
+int usage(const char* text) {
+  std::fprintf(stderr, "sendivo-calc calculate: %s\nUsage: sendivo-calc calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary]\n",
+               text);
+  return 2;
+}
+
+int runCalculate(const std::vector<std::string>& args) {
+  std::string file, pathName, linkName;
+  bool save = false, summary = false, havePath = false, haveLink = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--save") {
+      save = true;
+    } else if (args[i] == "--summary") {
+      summary = true;
+    } else if (args[i] == "--path" || args[i] == "--link") {
+      if (i + 1 == args.size()) return usage(("missing name after " + args[i]).c_str());
+      (args[i] == "--path" ? pathName : linkName) = args[++i];
+      (args[i - 1] == "--path" ? havePath : haveLink) = true;
+    } else if (args[i].starts_with("--") || !file.empty()) {
+      return usage(("unexpected argument " + args[i]).c_str());
+    } else {
+      file = args[i];
+    }
+  }
+  if (file.empty()) return usage("no project file given");
+  if (havePath && haveLink) return usage("give either --path or --link");
+
+  std::unique_ptr<MwProject> project;
+  try {
+    project = LoadProject(file);
+  } catch (const XMsg& error) {
+    std::fprintf(stderr, "%s\n", error.why().c_str());
+    return 2;
+  }
+  MwPath* path = havePath ? findPath(*project, pathName) : nullptr;
+  MwLink* link = haveLink ? findLink(*project, linkName) : nullptr;
+  if (havePath && !path) return usage(("no path " + pathName + " in " + file).c_str());
+  if (haveLink && !link) return usage(("no link " + linkName + " in " + file).c_str());
+
+  MessageList messages;
+  std::string status;
+  {
+    std::unique_ptr<Progress> progress;
+    if (isatty(STDERR_FILENO))
+      progress = std::make_unique<Progress>(project->GetNumberOfPaths(), project->GetNumberOfLinks());
+    MwCalculation calculation(&messages, project.get(), path, link, progress.get());
+    calculation.Calculate();
+    status = calculation.FinalStatus();
+  }
+  for (const std::string& message : messages.GetStrings()) std::cout << message << "\n";
+  std::cout << status << "\n";
+  if (summary) {
+    std::cout.flush();
+    printSummary(*project);
+  }
+  if (save) {
+    try {
+      SaveProject(*project, file);
+    } catch (const XMsg& error) {
+      std::fprintf(stderr, "%s\n", error.why().c_str());
+      return 2;
+    }
+  }
+  return status == MwCalculation::kErrors ? 1 : 0;
+}
+
+}  // namespace
+
+SD_CLI_COMMAND(calculate, "calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary]",
+               "calculate the project (or one path or link) and list the messages", runCalculate);
