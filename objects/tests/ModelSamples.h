@@ -527,6 +527,62 @@ inline std::unique_ptr<MwProject> FullProject() {
   return project;
 }
 
+// Every class of a project again, with lists of one or two elements: small enough to try every
+// prefix and byte of its file.
+inline std::unique_ptr<MwProject> CompactProject() {
+  auto project = std::make_unique<MwProject>();
+  Fill(*project);
+  project->mwoList.push_back(std::make_unique<MwNormalSite>("A"));
+  project->mwoList.push_back(std::make_unique<MwNormalSite>("B"));
+  project->mwoList.push_back(std::make_unique<MwBackToBackSite>("R1"));
+  project->mwoList.push_back(std::make_unique<MwPlaneReflectorSite>("R2"));
+  Fill(*project->GetSite(0u));
+  project->GetSite(0u)->name("A");
+
+  auto normal = std::make_unique<MwNormalPath>();
+  Fill(*normal);
+  normal->siteAName = "A";
+  normal->siteBName = "B";
+  normal->system.configSpaceDiversity = 1;
+  normal->antennaA.pattern1.Add(new MwRadiationPatternSample(5.0, -20.0));
+  normal->geo.distance = 10.0;
+  FSampleList& profile = normal->geo.grazingAngle.profile;
+  profile.Add(std::make_unique<FSample>(0.0, 100.0, FTerrainType(2)));
+  profile.Add(std::make_unique<FSample>(10.0, 120.0, FTerrainType(0)));
+  profile.Add(std::make_unique<FSampleObject>(4.0, 0.05, 12.5, true, FTerrainType(8)));
+  FReflectionAnalysisData analysis;
+  analysis.kFactor = 1.33;
+  auto area = std::make_unique<FReflectionArea>();
+  Fill(*area);
+  analysis.Add(std::move(area));
+  normal->reflectionAnalysis.Add(analysis);
+
+  auto backToBack = std::make_unique<MwBackToBackPath>();
+  Fill(*backToBack);
+  backToBack->system.configSpaceDiversity = 0;
+  backToBack->system.configCombined2Rx = 0;
+  backToBack->system.configCombined4Rx = 0;
+  backToBack->siteAName = "A";
+  backToBack->siteBName = "B";
+  backToBack->repeaterSiteName = "R1";
+
+  auto reflector = std::make_unique<MwPlaneReflectorPath>();
+  Fill(*reflector);
+  reflector->siteAName = "B";
+  reflector->siteBName = "A";
+  reflector->repeaterSiteName = "R2";
+
+  auto link = std::make_unique<MwLink>();
+  Fill(*link);
+  link->Flush();
+  link->Add(normal.get());
+  project->mwoList.push_back(std::move(normal));
+  project->mwoList.push_back(std::move(backToBack));
+  project->mwoList.push_back(std::move(reflector));
+  project->linkList.push_back(std::move(link));
+  return project;
+}
+
 // The equipment database with every equipment class.
 inline MwEquipmentList FullEquipment() {
   MwEquipmentList list;

@@ -1,0 +1,289 @@
+// Whole project and equipment files: damaged and hostile files fail cleanly, saving never loses
+// the file that was there.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "ModelSamples.h"
+#include "objects/MwProjectFile.h"
+#include "objects/MwStreams.h"
+#include "platform/BinaryStream.h"
+#include "platform/XMsg.h"
+
+namespace {
+
+// The class writer alone: no clean-up, so that a test can write what Update() would remove.
+template <class T>
+std::string Raw(const T& root) {
+  ObjectWriter out(ModelStreamClasses());
+  writeRef(out, root);
+  return out.Data();
+}
+
+std::string ProjectFailure(std::string_view bytes) {
+  try {
+    ReadProjectBytes(bytes);
+  } catch (const XMsg& e) {
+    return e.why();
+  }
+  return "no failure";
+}
+
+std::string EquipmentFailure(std::string_view bytes) {
+  try {
+    ReadEquipmentBytes(bytes);
+  } catch (const XMsg& e) {
+    return e.why();
+  }
+  return "no failure";
+}
+
+bool StartsWith(const std::string& text, std::string_view start) { return text.rfind(start, 0) == 0; }
+
+TEST(ProjectFile, EveryPrefixOfAProjectFileFails) {
+  auto project = samples::CompactProject();
+  const std::string bytes = WriteProjectBytes(*project);
+  ASSERT_NO_THROW(ReadProjectBytes(bytes));
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    const std::string message = ProjectFailure(std::string_view(bytes).substr(0, length));
+    ASSERT_TRUE(StartsWith(message, "Corrupt file at byte ")) << length << " bytes: " << message;
+  }
+}
+
+TEST(ProjectFile, EveryPrefixOfAnEquipmentFileFails) {
+  const std::string bytes = WriteEquipmentBytes(samples::FullEquipment());
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    const std::string message = EquipmentFailure(std::string_view(bytes).substr(0, length));
+    ASSERT_TRUE(StartsWith(message, "Corrupt file at byte ")) << length << " bytes: " << message;
+  }
+}
+
+// Any byte of a file changed: the file either still reads, or fails with a message. Under the
+// sanitizers this also shows that no change reads outside the data, leaks or allocates wildly.
+TEST(ProjectFile, SingleByteCorruptionsReadOrFailCleanly) {
+  auto project = samples::CompactProject();
+  const std::string bytes = WriteProjectBytes(*project);
+  // Values that make counts and lengths huge or negative, flags invalid and numbers not finite.
+  const unsigned char values[] = {0x00, 0xFF, 0x7F, 0x80, 0x01};
+  int failures = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const char value = char(values[at % std::size(values)]);
+    std::string damaged = bytes;
+    damaged[at] = bytes[at] == value ? char(value ^ 0x10) : value;
+    const std::string message = ProjectFailure(damaged);
+    if (message == "no failure") continue;
+    ++failures;
+    ASSERT_TRUE(StartsWith(message, "Corrupt file at byte ")) << "byte " << at << ": " << message;
+  }
+  EXPECT_GT(failures, 0);
+}
+
+TEST(ProjectFile, ListsRefuseNullElementsAndForeignClasses) {
+  const auto projectWith = [](const std::function<void(MwProject&)>& change) {
+    auto project = samples::CompactProject();
+    change(*project);
+    return Raw(*project);
+  };
+  const auto firstPath = [](MwProject& p) { return p.GetPath(0u); };
+  const auto listOf = [](const std::function<void(ObjectWriter&)>& items) {
+    ObjectWriter out(ModelStreamClasses());
+    out.WriteEmbedded("MwEquipmentList", 1);
+    items(out);
+    return out.Data();
+  };
+  static const MwNormalSite site("Site");
+  MwRadiationPatternSample nanSample(std::nan(""), 3.0);
+
+  const auto project = ProjectFailure;
+  const auto equipment = EquipmentFailure;
+  struct Case {
+    const char* what;
+    std::string message;
+    std::string (*read)(std::string_view);
+    std::string data;
+  } cases[] = {
+      {"null site or path", "Invalid radio link object found", project,
+       projectWith([](MwProject& p) { p.mwoList.emplace_back(nullptr); })},
+      {"equipment in the project list", "Invalid radio link object found: MwFeeder does not belong here",
+       project, projectWith([](MwProject& p) { p.mwoList.push_back(std::make_unique<MwFeeder>()); })},
+      {"a project in the project list", "Invalid radio link object found: MwProject does not belong here",
+       project, projectWith([](MwProject& p) { p.mwoList.push_back(std::make_unique<MwProject>()); })},
+      {"null link", "Invalid link found", project,
+       projectWith([](MwProject& p) { p.linkList.emplace_back(nullptr); })},
+      {"null sample", "Invalid sample found", project, projectWith([&](MwProject& p) {
+         firstPath(p)->geo.grazingAngle.profile.samples.emplace_back(nullptr);
+       })},
+      {"sample without a height", "Invalid sample found: its distance or height is not a finite number",
+       project, projectWith([&](MwProject& p) {
+         firstPath(p)->geo.grazingAngle.profile.samples.back()->height =
+             std::numeric_limits<double>::infinity();
+       })},
+      {"null obstacle", "Invalid sampleObject found", project, projectWith([&](MwProject& p) {
+         firstPath(p)->geo.grazingAngle.profile.objects.emplace_back(nullptr);
+       })},
+      {"obstacle without a width",
+       "Invalid sampleObject found: its distance, width or height is not a finite number", project,
+       projectWith(
+           [&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.objects[0]->width = std::nan(""); })},
+      {"null analysis", "Invalid analysis data found", project,
+       projectWith([&](MwProject& p) { firstPath(p)->reflectionAnalysis.entries.emplace_back(nullptr); })},
+      {"null reflection area", "Invalid reflection area found", project, projectWith([&](MwProject& p) {
+         firstPath(p)->reflectionAnalysis.entries[0]->areas.emplace_back(nullptr);
+       })},
+      {"null equipment", "Invalid equipment found", equipment, listOf([](ObjectWriter& out) {
+         out.WriteCount(1);
+         out.WriteNull();
+       })},
+      {"a site in the equipment", "Invalid equipment found: MwNormalSite does not belong here", equipment,
+       listOf([](ObjectWriter& out) {
+         out.WriteCount(1);
+         writePtr<MwMwo>(out, &site);
+       })},
+      {"null pattern sample", "Invalid sample found", equipment, listOf([](ObjectWriter& out) {
+         out.WriteCount(1);
+         out.WriteNew("MwAntenna", 3);
+         out.WriteString(""), out.WriteString("");
+         for (int i = 0; i < 5; ++i) out.WriteF64(0.0);
+         out.WriteEmbedded("MwRadiationPattern", 1);
+         out.WriteCount(1);
+         out.WriteNull();
+       })},
+      {"pattern sample without an angle", "Invalid sample found: its angle is not a number", equipment,
+       listOf([&](ObjectWriter& out) {
+         out.WriteCount(1);
+         out.WriteNew("MwAntenna", 3);
+         out.WriteString(""), out.WriteString("");
+         for (int i = 0; i < 5; ++i) out.WriteF64(0.0);
+         out.WriteEmbedded("MwRadiationPattern", 1);
+         out.WriteCount(1);
+         writePtr(out, &nanSample);
+       })},
+  };
+  for (const Case& c : cases) {
+    const std::string message = c.read(c.data);
+    EXPECT_TRUE(StartsWith(message, "Corrupt file at byte ")) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+  }
+}
+
+TEST(ProjectFile, FilesOfTheOtherKindOrWithMoreDataAreRefused) {
+  const std::string equipment = WriteEquipmentBytes(samples::FullEquipment());
+  MwProject empty;
+  const std::string project = WriteProjectBytes(empty);
+  EXPECT_NE(ProjectFailure(equipment).find("found MwEquipmentList where MwProject was expected"),
+            std::string::npos);
+  EXPECT_NE(EquipmentFailure(project).find("found MwProject where MwEquipmentList was expected"),
+            std::string::npos);
+  EXPECT_NE(ProjectFailure(project + "x").find("data follows the end of the MwProject"), std::string::npos);
+
+  // A class of a newer program.
+  std::string newer = project;
+  const std::size_t version = newer.find("MwProject") + 9;
+  newer[version] = 9;
+  EXPECT_NE(ProjectFailure(newer).find("version 9 of MwProject is not known to this program"),
+            std::string::npos)
+      << ProjectFailure(newer);
+}
+
+// --- saving ------------------------------------------------------------------------------------
+
+class SaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("sendivo-save-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    file = dir / "network.mw";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  std::size_t FilesInFolder() const {
+    return std::size_t(std::distance(std::filesystem::directory_iterator(dir), {}));
+  }
+
+  std::filesystem::path dir;
+  std::filesystem::path file;
+};
+
+TEST_F(SaveTest, SavedProjectsAndEquipmentLoadBack) {
+  auto project = samples::FullProject();
+  SaveProject(*project, file);
+  auto loaded = LoadProject(file);
+  EXPECT_EQ(samples::Dump(*loaded), samples::Dump(*project));
+
+  MwEquipmentList equipment = samples::FullEquipment();
+  SaveEquipment(equipment, dir / "sendivo.eqm");
+  MwEquipmentList loadedEquipment = LoadEquipment(dir / "sendivo.eqm");
+  EXPECT_EQ(samples::Dump(loadedEquipment), samples::Dump(equipment));
+  EXPECT_EQ(FilesInFolder(), 2u);
+}
+
+TEST_F(SaveTest, LoadingNamesTheFile) {
+  try {
+    LoadProject(file);
+    ADD_FAILURE() << "no failure";
+  } catch (const XMsg& e) {
+    EXPECT_NE(e.why().find(file.string()), std::string::npos) << e.why();
+  }
+  WriteFileAtomically(file, "SDCALVEX");
+  try {
+    LoadProject(file);
+    ADD_FAILURE() << "no failure";
+  } catch (const XMsg& e) {
+    EXPECT_TRUE(StartsWith(e.why(), file.string() + ": Corrupt file at byte 8")) << e.why();
+  }
+}
+
+struct UnknownSite : MwNormalSite {
+  using MwNormalSite::MwNormalSite;
+};
+
+TEST_F(SaveTest, AnErrorInAWriterLeavesTheOldFile) {
+  MwProject project;
+  project.projectData.projectName = "first";
+  SaveProject(project, file);
+  const std::string before = ReadFileBytes(file);
+
+  project.projectData.projectName = "second";
+  project.mwoList.push_back(std::make_unique<UnknownSite>("A class no file knows"));
+  EXPECT_THROW(SaveProject(project, file), XMsg);
+  EXPECT_EQ(ReadFileBytes(file), before);
+  EXPECT_EQ(FilesInFolder(), 1u) << "no temporary file left behind";
+}
+
+// A file size limit makes writes fail as a full disk does.
+TEST_F(SaveTest, AFullDiskLeavesTheOldFile) {
+  MwProject small;
+  SaveProject(small, file);
+  const std::string before = ReadFileBytes(file);
+  auto large = samples::FullProject();
+
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit limit = old;
+  limit.rlim_cur = before.size() + 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string message;
+  try {
+    SaveProject(*large, file);
+  } catch (const XMsg& e) {
+    message = e.why();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_NE(message.find("Cannot write file " + file.string()), std::string::npos) << message;
+  EXPECT_EQ(ReadFileBytes(file), before);
+  EXPECT_EQ(FilesInFolder(), 1u) << "no temporary file left behind";
+}
+
+}  // namespace
