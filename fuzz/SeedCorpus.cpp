@@ -1,0 +1,32 @@
+// Writes the seed corpora of the fuzz targets with the project's own writers: small files that
+// hold every class, and a few nearly empty ones.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "objects/MwProjectFile.h"
+#include "objects/tests/ModelSamples.h"
+#include "platform/BinaryStream.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "Usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path projects = std::filesystem::path(argv[1]) / "ProjectReader";
+  const std::filesystem::path equipment = std::filesystem::path(argv[1]) / "EquipmentReader";
+  std::filesystem::create_directories(projects);
+  std::filesystem::create_directories(equipment);
+
+  MwProject empty;
+  WriteFileAtomically(projects / "empty.mw", WriteProjectBytes(empty));
+  WriteFileAtomically(projects / "every-class.mw", WriteProjectBytes(*samples::CompactProject()));
+  MwProject sites;
+  sites.Add(new MwNormalSite("A"));
+  sites.Add(new MwPlaneReflectorSite("R"));
+  WriteFileAtomically(projects / "sites.mw", WriteProjectBytes(sites));
+
+  WriteFileAtomically(equipment / "empty.eqm", WriteEquipmentBytes(MwEquipmentList()));
+  WriteFileAtomically(equipment / "every-class.eqm", WriteEquipmentBytes(samples::FullEquipment()));
+  return 0;
+}
