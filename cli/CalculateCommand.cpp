@@ -1,4 +1,4 @@
-// sendivo-calc calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary]
+// sendivo-calc calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary] [--report OUT.txt]
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 
 #include "calc/MwCalculation.h"
 #include "cli/Command.h"
+#include "cli/ReportCommand.h"
 #include "objects/MwProjectFile.h"
 #include "platform/XMsg.h"
 
@@ -67,19 +68,22 @@ void printSummary(MwProject& project) {
 }
 
 int usage(const char* text) {
-  std::fprintf(stderr, "sendivo-calc calculate: %s\nUsage: sendivo-calc calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary]\n",
+  std::fprintf(stderr, "sendivo-calc calculate: %s\nUsage: sendivo-calc calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary] [--report OUT.txt]\n",
                text);
   return 2;
 }
 
 int runCalculate(const std::vector<std::string>& args) {
-  std::string file, pathName, linkName;
+  std::string file, pathName, linkName, reportFile;
   bool save = false, summary = false, havePath = false, haveLink = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--save") {
       save = true;
     } else if (args[i] == "--summary") {
       summary = true;
+    } else if (args[i] == "--report") {
+      if (i + 1 == args.size()) return usage("missing file after --report");
+      reportFile = args[++i];
     } else if (args[i] == "--path" || args[i] == "--link") {
       if (i + 1 == args.size()) return usage(("missing name after " + args[i]).c_str());
       (args[i] == "--path" ? pathName : linkName) = args[++i];
@@ -129,10 +133,18 @@ int runCalculate(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  if (!reportFile.empty()) {
+    try {
+      WriteReportOutput(*project, reportFile);
+    } catch (const XMsg& error) {
+      std::fprintf(stderr, "%s\n", error.why().c_str());
+      return 2;
+    }
+  }
   return status == MwCalculation::kErrors ? 1 : 0;
 }
 
 }  // namespace
 
-SD_CLI_COMMAND(calculate, "calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary]",
+SD_CLI_COMMAND(calculate, "calculate FILE.mw [--path NAME | --link NAME] [--save] [--summary] [--report OUT.txt]",
                "calculate the project (or one path or link) and list the messages", runCalculate);

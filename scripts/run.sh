@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The main job: build Sendivo, build the Oslofjord example network and calculate it.
+# The main job: build Sendivo, build the Oslofjord example network, calculate it and print its
+# path and link performance reports.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -7,4 +8,5 @@ cmake --preset default >/dev/null
 cmake --build --preset default
 out=build/default/examples
 build/default/bin/sendivo-make-example "$out/oslofjord.mw" "$out/oslofjord.eqm"
-build/default/bin/sendivo-calc calculate "$out/oslofjord.mw" --summary
+build/default/bin/sendivo-calc calculate "$out/oslofjord.mw" --summary --save
+build/default/bin/sendivo-calc report "$out/oslofjord.mw" --kind path --kind link
