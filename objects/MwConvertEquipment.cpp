@@ -134,8 +134,8 @@ class RecordWriter {
                std::initializer_list<const std::string*> texts)
       : _out(out) {
     for (const std::string* text : texts)
-      if (text->find_first_of("\r\n") != std::string::npos)
-        throw XMsg(std::string("Could not write ") + kind + " " + typeName.substr(0, typeName.find_first_of("\r\n")) +
+      if (text->find('\n') != std::string::npos)
+        throw XMsg(std::string("Could not write ") + kind + " " + typeName.substr(0, typeName.find('\n')) +
                    ": a text of the record holds a line break");
   }
   // Three empty lines after every record.
