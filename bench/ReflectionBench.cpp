@@ -1,0 +1,58 @@
+// The reflection analysis of paths of 10, 50 and 150 km over profiles sampled every 30 m, as
+// from a 1 arc-second elevation model. The cost should grow with samples times k factors: the
+// counter sample_k gives the time per sample and k factor, which should stay flat.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "formulas/FReflectionAnalysis.h"
+
+namespace {
+
+constexpr double kStep = 0.03;  // km: one sample every 30 m
+
+// Rolling terrain around 150 m between sites on hill tops at 600 m, with lakes, meadows, forest
+// and rock in stretches of a few hundred metres to a few kilometres.
+FSampleList buildProfile(double distance) {
+  FSampleList profile;
+  const int n = int(std::lround(distance / kStep));
+  for (int i = 0; i <= n; ++i) {
+    const double x = i == n ? distance : i * kStep;
+    const double edge = std::min(x, distance - x);  // km to the nearer site
+    const double hill = std::exp(-edge / 1.5);  // 1 at the sites, 0 far from them
+    const double rolling = 60 * std::sin(x / 3.1) + 25 * std::sin(x / 0.71) + 8 * std::sin(x / 0.13);
+    static constexpr int kTerrain[] = {5, 2, 0, 5, 7, 2, 6, 0, 2, 9, 3, 8};
+    const int terrain = edge < 3 ? 5 : kTerrain[int(x / 0.9) % 12];  // meadows on the hills
+    const double height = terrain == 0 ? 100.0 : 150 + 450 * hill + rolling * (1 - hill);  // lakes lie level
+    profile.Add(std::make_unique<FSample>(x, height, FTerrainType(terrain)));
+  }
+  return profile;
+}
+
+void BM_ReflectionAnalysis(benchmark::State& state) {
+  const double distance = double(state.range(0));
+  FSampleList profile = buildProfile(distance);
+  MwFrequency frequencies;
+  frequencies.frequency = 7.8;
+  frequencies.frequency2 = 8.1;
+  frequencies.bandFrequency = 7.5;
+  std::size_t records = 0;
+  for (auto _ : state) {
+    FReflectionAnalysisDataList results;
+    FReflectionAnalysis analysis(&profile, &results, 40, 40, distance, 4.0 / 3, 0.6, &frequencies, 2.4, 2.4,
+                                 12, 10, true, true, nullptr);
+    analysis.Calculate();
+    records = results.entries.size();
+    benchmark::DoNotOptimize(results);
+  }
+  const double samples = double(profile.samples.size());
+  state.counters["samples"] = samples;
+  state.counters["k"] = double(records);
+  state.counters["sample_k"] =
+      benchmark::Counter(samples * double(records), benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReflectionAnalysis)->Arg(10)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
+
+}  // namespace

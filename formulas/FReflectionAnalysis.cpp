@@ -1,0 +1,634 @@
+#include "formulas/FReflectionAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "formulas/FAngleUnits.h"
+#include "formulas/FDiversity.h"
+#include "formulas/FEarthBulge.h"
+#include "formulas/FFresnelZone.h"
+#include "formulas/FLog.h"
+#include "objects/FInterpolate.h"
+
+namespace {
+
+constexpr double kStep = 0.1;         // km between the positions that the scans of an area test
+constexpr double kNoBulgeK = 1e6;     // a k factor that makes the earth practically flat
+constexpr double kNearEnd = 0.1;      // km: points closer to a path end are no reflection points
+constexpr double kFirstZoneUnset = 9999;  // start of the search for the smallest clearance ratio
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The k factors that every path is analysed at, before its nominal and minimum k.
+constexpr double kListedKFactors[] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.33, 1.5, 1.75, 2.0, 2.5, 5.0};
+
+// Sea, glacier, marsh, meadows, sand and other reflective ground reflect the beam; forest, bush,
+// rocks and built-up areas scatter it. Positions beyond the profile (class 10) are neither.
+bool reflective(std::int32_t terrain) {
+  return terrain == 0 || terrain == 1 || terrain == 4 || terrain == 5 || terrain == 6 || terrain == 9;
+}
+bool scattering(std::int32_t terrain) { return terrain == 2 || terrain == 3 || terrain == 7 || terrain == 8; }
+
+double degrees(double radians) { return radians * 180 * kOneOverPi; }
+
+// The lines that FLog's number lines do not fit (counts and flags as the stream prints them, two
+// values on a line), written only while the log is usable.
+template <class... Parts>
+void write(std::ostream* log, const Parts&... parts) {
+  if (log && log->good()) (*log << ... << parts);
+}
+
+}  // namespace
+
+FReflectionAnalysis::FReflectionAnalysis(FSampleList* profile, FReflectionAnalysisDataList* results,
+                                         const double& antennaHeightA, const double& antennaHeightB,
+                                         const double& distance, const double& nominalKFactor,
+                                         const double& minimumKFactor, MwFrequency* frequencies,
+                                         const double& diameterA, const double& diameterB, const double& spacingA,
+                                         const double& spacingB, const bool frequencyDiversity,
+                                         const bool spaceDiversity, std::ostream* log)
+    : FReflectionDistance(frequencies->bandFrequency, distance, log),
+      _nominalKFactor(nominalKFactor),
+      _minimumKFactor(minimumKFactor),
+      _antennaHeightB(antennaHeightB),
+      _antennaHeightA(antennaHeightA),
+      _diameterA(diameterA),
+      _diameterB(diameterB),
+      _spacingA(spacingA),
+      _spacingB(spacingB),
+      _frequencies(frequencies),
+      _frequencyDiversity(frequencyDiversity),
+      _spaceDiversity(spaceDiversity),
+      _profile(profile ? *profile : FSampleList()),
+      _results(results) {}
+
+// --- the run -------------------------------------------------------------------------------------
+
+const double& FReflectionAnalysis::Calculate() {
+  const FLog log(_log, 21);
+  log.Title("Calculating Reflection Analysis", 31);
+  log.Line("Distance", _distance, "km");
+  log.Line("Band frequency", _frequency, "GHz");
+  log.Line("Frequency 1", _frequencies->frequency, "GHz");
+  log.Line("Frequency 2", _frequencies->frequency2, "GHz");
+  log.Line("Height A", _antennaHeightA, "m");
+  log.Line("Height B", _antennaHeightB, "m");
+  log.Line("Antenna diameter A", _diameterA, "m");
+  log.Line("Antenna diameter B", _diameterB, "m");
+  log.Line("Antenna spacing A", _spacingA, "m");
+  log.Line("Antenna spacing B", _spacingB, "m");
+  log.Line("nom k factor", _nominalKFactor);
+  log.Line("min k factor", _minimumKFactor);
+  log.Empty();
+  write(_log, "    Space diversity      = ", _spaceDiversity, "\n");
+  write(_log, "    Freq diversity       = ", _frequencyDiversity, "\n");
+  write(_log, "    Number of samples    = ", _profile.samples.size(), "\n\n");
+
+  if (_frequency <= 0) throw FXError(this, 2511);
+  if (_diameterA <= 0) throw FXWarning(this, 2532);
+  if (_diameterB <= 0) throw FXWarning(this, 2533);
+  if (_distance < 0.2) {
+    _result = 0;
+    throw FXWarning(this, 2196);
+  }
+  const FSample* first = _profile.GetSample(0);
+  if (!first) throw FXError(this, 2190);
+  _altitudeA = first->height;
+  const FSample* last = _profile.GetSample(unsigned(_profile.samples.size()) - 1);
+  if (!last) throw FXError(this, 2191);
+  _altitudeB = last->height;
+
+  _sightTables.clear();
+  if (!HasPathLOS()) {
+    _result = 0;
+    throw FXWarning(this, 2197);
+  }
+
+  for (std::size_t i = 1; i < _profile.samples.size(); ++i) {
+    const FSample& p = *_profile.samples[i - 1];
+    const FSample& c = *_profile.samples[i];
+    _x1 = p.distance;
+    _y1 = p.height;
+    _x2 = c.distance;
+    _y2 = c.height;
+    // A vertical step (the wall of an obstacle) has no plane to reflect from.
+    if (_x1 == _x2) continue;
+    write(_log, "    Calculating segment  = ", i, "\n");
+    write(_log, "    x1 -> x2             = ", _x1, " -> ", _x2, "\n");
+    write(_log, "    y1 -> y2             = ", _y1, " -> ", _y2, "\n\n");
+    calculateSegment();
+  }
+  calculateCritical();
+
+  _result = _reflectionDistance;
+  write(_log, "\n\n");
+  return _result;
+}
+
+bool FReflectionAnalysis::HasPathLOS() {
+  _kFactor = kNoBulgeK;
+  _x1 = 0;
+  _y1 = topA();
+  _x2 = _distance;
+  _y2 = topB();
+  return LOSFromPointToRightAntenna(0);
+}
+
+void FReflectionAnalysis::calculateSegment() {
+  _segmentDone = false;
+  const auto addKFactor = [this](double k) {
+    if (std::find(_kFactors.begin(), _kFactors.end(), k) == _kFactors.end()) _kFactors.push_back(k);
+  };
+  for (const double k : kListedKFactors) addKFactor(k);
+  addKFactor(_nominalKFactor);
+  addKFactor(_minimumKFactor);
+
+  const FLog log(_log, 21);
+  for (const double k : _kFactors) {
+    _kFactor = k;
+    write(_log, "\n    k factor             = ", k, "\n    =====================================\n");
+    _currentArea = FReflectionArea();
+    _currentData = FReflectionAnalysisData();
+    _currentData.kFactor = k;
+    _reflectionDistance = _areaStart = _areaEnd = 0;
+
+    formel_II();
+    formel_III();
+    formel_IV();
+    calculateAntennaHeights(false);
+    FReflectionDistance::Calculate();
+    _segmentDone = true;
+    log.Line("Relflection distance", _reflectionDistance, "km");
+
+    try {
+      if (_profile.GetTerrain(_x2) != FTerrainType::kSeaLakeRiver) {
+        GetReflectionArea();
+        shielded(true);
+        reflectiveTerrain();
+      } else if (_x1 <= _reflectionDistance && _reflectionDistance <= _x2) {
+        // Water reflects at the one geometric point only.
+        _areaStart = _areaEnd = _reflectionDistance;
+        _currentArea.reflectionPoint.distance = _reflectionDistance;
+        _currentArea.areaStart.distance = _reflectionDistance;
+        _currentArea.areaEnd.distance = _reflectionDistance;
+        shielded(true);
+        reflectiveTerrain();
+      }
+      reflectionAnalysis();
+    } catch (const FXError& error) {
+      // No optimum spacing at this k: the areas concerned are already dropped.
+      if (error.id() != 2534 && error.id() != 2535) throw;
+    }
+    _results->Add(_currentData);
+  }
+}
+
+// --- the reflecting plane --------------------------------------------------------------------------
+
+void FReflectionAnalysis::formel_II() {
+  const double run = (_x2 - _x1) * 1000;  // m
+  if (run == 0) throw FXError(this, 2192);
+  _tiltAngle = degrees(std::atan((_y2 - _y1) / run));
+}
+
+void FReflectionAnalysis::formel_III() { _xm = _x1 + (_x2 - _x1) * 0.5; }
+
+void FReflectionAnalysis::formel_IV() { _ym = _y1 + (_y2 - _y1) * 0.5; }
+
+void FReflectionAnalysis::formel_V() {
+  _heightA = std::tan(_tiltAngle * kPi * kOneOver180) * (_xm * 1000) + topA() - _ym;
+}
+
+void FReflectionAnalysis::formel_VI() {
+  _heightB = topB() - _ym - std::tan(_tiltAngle * kPi * kOneOver180) * ((_distance - _xm) * 1000);
+}
+
+void FReflectionAnalysis::formel_VII() {
+  const double run = _xm * 1000;  // m
+  if (run == 0) throw FXError(this, 2193);
+  _angleA = degrees(std::atan((_ym + 5 - _altitudeA - _antennaHeightA) / run));
+}
+
+void FReflectionAnalysis::formel_VIII() {
+  const double run = (_distance - _xm) * 1000;  // m
+  if (run == 0) throw FXError(this, 2194);
+  _angleB = degrees(std::atan((_altitudeB + _antennaHeightB - 5 - _ym) / run));
+}
+
+void FReflectionAnalysis::calculateAntennaHeights(bool tilted) {
+  if (_tiltAngle == 0) {
+    _heightA = topA() - _y1;
+    _heightB = topB() - _y1;
+  } else {
+    const double tilt = _tiltAngle;
+    formel_V();
+    if (_heightA < 0) {
+      formel_VII();
+      testAngle(_angleA, tilted);
+      formel_V();
+    }
+    _tiltAngle = tilt;
+    formel_VI();
+    if (_heightB < 0) {
+      formel_VIII();
+      testAngle(_angleB, tilted);
+      formel_VI();
+    }
+  }
+  const FLog log(_log, 21);
+  write(_log, "\n    Calculating antenna heights...\n");
+  log.Line("Height A", _heightA, "m");
+  log.Line("Height B", _heightB, "m");
+}
+
+void FReflectionAnalysis::testAngle(double angle, bool tilted) {
+  if (angle <= _tiltAngle) {
+    _tiltAngle = _tiltAngle - angle > 1 ? _tiltAngle - 1 : angle;
+  } else if (angle - _tiltAngle <= 1) {
+    _tiltAngle = angle;
+  } else if (tilted) {
+    _tiltAngle -= 1;
+  }
+}
+
+double FReflectionAnalysis::tiltAngle(const double& segmentDistance) {
+  if (segmentDistance == 0) throw FXError(this, 2195);
+  return degrees(std::atan(0.001 * 10 / std::fabs(segmentDistance)));
+}
+
+void FReflectionAnalysis::GetReflectionArea() {
+  const double tilt = _tiltAngle;
+  const double reflectionDistance = _reflectionDistance;
+  const double heightA = _heightA;
+  const double heightB = _heightB;
+  const double delta = tiltAngle(_x2 - _x1);
+  const auto reflectionAtTilt = [this](double t) {
+    _tiltAngle = t;
+    calculateAntennaHeights(true);
+    return FReflectionDistance::Calculate();
+  };
+  const double r1 = reflectionAtTilt(tilt + delta);
+  const double r2 = reflectionAtTilt(tilt - delta);
+  const double low = std::min(r1, r2);
+  const double high = std::max(r1, r2);
+  if (low > _x2 || high < _x1) {
+    _areaStart = _areaEnd = 0;
+  } else {
+    _areaStart = std::max(low, _x1);
+    _areaEnd = std::min(high, _x2);
+  }
+  _tiltAngle = tilt;
+  _reflectionDistance = reflectionDistance;
+  _heightA = heightA;
+  _heightB = heightB;
+}
+
+// --- what the antennas see -------------------------------------------------------------------
+
+double FReflectionAnalysis::segmentLine(double x) const { return FInterpolate(x, _x1, _x2, _y1, _y2).Calculate(); }
+
+double FReflectionAnalysis::sightLine(double x) const {
+  return FInterpolate(x, 0, _distance, topA(), topB()).Calculate();
+}
+
+double FReflectionAnalysis::bulge(double x, double kFactor) {
+  return FEarthBulge(x, _distance - x, kFactor, nullptr).Calculate();
+}
+
+double FReflectionAnalysis::groundAt(double x) { return segmentLine(x) + bulge(x, _kFactor); }
+
+bool FReflectionAnalysis::IsBelowSightLine(const double& x) { return groundAt(x) <= sightLine(x); }
+
+const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
+  for (const SightTable& table : _sightTables)
+    if (table.kFactor == _kFactor) return table;
+
+  const auto& samples = _profile.samples;
+  const std::size_t count = samples.size();
+  SightTable table;
+  table.kFactor = _kFactor;
+  table.towardsA.assign(count, -kInfinity);
+  table.towardsB.assign(count, kInfinity);
+  const std::size_t inner = count > 2 ? count - 1 : 1;  // the inner samples are 1 .. inner - 1
+
+  std::vector<double> tops(count);  // m, the inner samples raised by their bulge
+  for (std::size_t i = 1; i < inner; ++i) tops[i] = samples[i]->height + bulge(samples[i]->distance, _kFactor);
+  // A sample at the foot of an antenna blocks every ray when it rises above the antenna's top.
+  double steepest = -kInfinity;
+  for (std::size_t i = 1; i < inner; ++i) {
+    const double s = samples[i]->distance;
+    const double elevation = s == 0 ? (topA() < tops[i] ? kInfinity : -kInfinity) : (tops[i] - topA()) / s;
+    steepest = std::max(steepest, elevation);
+    table.towardsA[i] = steepest;
+  }
+  double shallowest = kInfinity;
+  for (std::size_t i = inner; i-- > 1;) {
+    const double toB = _distance - samples[i]->distance;
+    const double depression = toB == 0 ? (topB() < tops[i] ? -kInfinity : kInfinity) : (topB() - tops[i]) / toB;
+    shallowest = std::min(shallowest, depression);
+    table.towardsB[i] = shallowest;
+  }
+  return _sightTables.emplace_back(std::move(table));
+}
+
+bool FReflectionAnalysis::LOSFromPointToLeftAntenna(const double& x) {
+  const double point = groundAt(x);
+  const auto& samples = _profile.samples;
+  if (samples.size() < 3) return true;
+  // The inner samples before x, indices 1 .. end - 1.
+  const auto before = std::partition_point(samples.begin(), samples.end(), [&](const auto& s) { return s->distance < x; });
+  const std::size_t end = std::min(std::size_t(before - samples.begin()), samples.size() - 1);
+  if (end <= 1) return true;
+  // The ray from A's top to the point clears every sample that rises less steeply.
+  return sightTable().towardsA[end - 1] <= (point - topA()) / x;
+}
+
+bool FReflectionAnalysis::LOSFromPointToRightAntenna(const double& x) {
+  const double point = groundAt(x);
+  const auto& samples = _profile.samples;
+  if (samples.size() < 3) return true;
+  // The inner samples beyond x, indices begin .. count - 2.
+  const auto atOrBefore =
+      std::partition_point(samples.begin(), samples.end(), [&](const auto& s) { return s->distance <= x; });
+  const std::size_t begin = std::max(std::size_t(atOrBefore - samples.begin()), std::size_t(1));
+  if (begin > samples.size() - 2) return true;
+  return sightTable().towardsB[begin] >= (topB() - point) / (_distance - x);
+}
+
+bool FReflectionAnalysis::shielded(bool area) {
+  if (!area)
+    return !(LOSFromPointToLeftAntenna(_reflectionDistance) && LOSFromPointToRightAntenna(_reflectionDistance));
+
+  // Positions are counted from the start rather than added up, so that they do not drift.
+  const double origin = _areaStart;
+  const auto at = [origin](std::size_t n) { return origin + double(n) * kStep; };
+  for (std::size_t n = 0; at(n) <= _areaEnd; ++n) {
+    const double x = at(n);
+    const bool below = IsBelowSightLine(x);
+    if (!(LOSFromPointToLeftAntenna(x) && below)) continue;
+    if (LOSFromPointToRightAntenna(x) && below) {
+      // The stretch seen from both antennas runs on while antenna B still sees it.
+      _areaStart = x;
+      std::size_t last = n;
+      while (at(last + 1) <= _areaEnd && LOSFromPointToRightAntenna(at(last + 1)) && IsBelowSightLine(at(last + 1)))
+        ++last;
+      _areaEnd = at(last + 1);
+      _currentArea.areaStart.distance = _areaStart;
+      _currentArea.areaEnd.distance = at(last);
+      _currentArea.reflectionPoint.distance =
+          _areaStart <= _reflectionDistance && _reflectionDistance <= _areaEnd ? _reflectionDistance : 0;
+      _currentArea.shielded = false;
+      _currentData.Add(std::make_unique<FReflectionArea>(_currentArea));
+      write(_log, "\n    Non-shielded area\n");
+      logArea(_currentArea);
+    }
+    break;
+  }
+  return _currentData.areas.empty();
+}
+
+// --- the areas -----------------------------------------------------------------------------------
+
+void FReflectionAnalysis::reflectiveTerrain() {
+  write(_log, "\n    Analyzing the reflection areas/points...\n", "    =========================================\n\n",
+        "    Number of areas      = ", _currentData.areas.size(), "\n");
+  const FLog log(_log, 21);
+  FReflectionAnalysisData collected;
+  const auto collectPoint = [&](const FReflectionArea& point) {
+    collected.Add(std::make_unique<FReflectionArea>(point));
+    log.Line("Reflective point", point.areaStart.distance, "km");
+  };
+  const auto collectArea = [&](const FReflectionArea& area) {
+    collected.Add(std::make_unique<FReflectionArea>(area));
+    write(_log, "\n    Reflective area\n");
+    logArea(area);
+  };
+
+  std::size_t number = 0;
+  for (const auto& stored : _currentData.areas) {
+    FReflectionArea& area = *stored;
+    const std::size_t n = number++;
+    area.areaOpen = false;
+    if (area.shielded) {
+      write(_log, "    Area number ", n, " is shielded.\n");
+      continue;
+    }
+    const double start = area.areaStart.distance;
+    const double end = area.areaEnd.distance;
+    if (start == end) {
+      write(_log, "    Area number ", n, " is a single reflection point.\n");
+      if (reflective(_profile.GetTerrain(start))) {
+        area.areaOpen = true;
+        collectPoint(area);
+      }
+      continue;
+    }
+
+    // Water anywhere in the area reflects at the geometric point only.
+    bool water = false;
+    for (std::size_t i = 0; !water && start + 0.01 + double(i) * kStep < end; ++i)
+      water = _profile.GetTerrain(start + 0.01 + double(i) * kStep) == FTerrainType::kSeaLakeRiver;
+    if (water) {
+      FReflectionArea point = area;
+      point.areaStart.distance = point.areaEnd.distance = area.reflectionPoint.distance;
+      point.areaOpen = true;
+      collectPoint(point);
+      continue;
+    }
+
+    // Over land, each run of reflective ground is an area of its own. A run ends where scattering
+    // ground begins, and is widened by one step into it. It holds the reflection point only when
+    // the point lies on it, also when it is still open where the area ends.
+    FReflectionArea run = area;
+    const auto at = [start](std::size_t i) { return start + double(i) * kStep; };
+    const auto close = [&](double x) {
+      run.areaEnd.distance = x;
+      run.reflectionPoint.distance =
+          run.areaStart.distance <= _reflectionDistance && _reflectionDistance <= x ? _reflectionDistance : 0;
+      collectArea(run);
+    };
+    std::size_t i = 0;
+    for (; at(i) < end; ++i) {
+      const double x = at(i);
+      const std::int32_t terrain = _profile.GetTerrain(x);
+      if (!run.areaOpen) {
+        if (reflective(terrain)) {
+          run.areaStart.distance = x;
+          run.areaOpen = true;
+        }
+      } else if (scattering(terrain)) {
+        close(x);
+        run.areaOpen = false;
+        run.areaEnd.distance = at(++i);
+        collectArea(run);  // replaces the narrower copy, which starts at the same place
+        ++i;
+      }
+    }
+    if (run.areaOpen) close(at(i));
+  }
+
+  _currentData.FlushReflectionArea();
+  for (auto& area : collected.areas) _currentData.Add(std::move(area));
+}
+
+void FReflectionAnalysis::reflectionAnalysis() {
+  auto& areas = _currentData.areas;
+  // Points by a path end are the antenna sites themselves; an area reaching an end, or one with a
+  // reflection point beyond it, has no discrimination angle there.
+  const auto atPathEnd = [this](const FReflectionArea& area) {
+    const double start = area.areaStart.distance;
+    const double end = area.areaEnd.distance;
+    const double point = area.reflectionPoint.distance;
+    if (start == end) return point < kNearEnd || _distance - point < kNearEnd;
+    return start <= 0 || end >= _distance || point < 0 || point >= _distance;
+  };
+  for (auto it = areas.begin(); it != areas.end();) {
+    if (!atPathEnd(**it)) {
+      ++it;
+      continue;
+    }
+    write(_log, "\n    Deleting area\n");
+    logArea(**it);
+    it = areas.erase(it);
+  }
+
+  write(_log, "\n    Number of areas      = ", areas.size(), "\n");
+  unsigned failure = 0;
+  std::size_t number = 0;
+  for (auto it = areas.begin(); it != areas.end(); ++number) {
+    write(_log, "\n    Area number          = ", number, "\n");
+    logArea(**it);
+    if (evaluate(**it, failure))
+      ++it;
+    else
+      it = areas.erase(it);
+  }
+  if (failure) throw FXError(this, failure);
+}
+
+bool FReflectionAnalysis::evaluate(FReflectionArea& area, unsigned& failure) {
+  const double point = area.reflectionPoint.distance;
+  if (point != 0) area.reflectionPoint.height = groundAt(point);
+  area.areaStart.height = groundAt(area.areaStart.distance);
+  area.areaEnd.height = groundAt(area.areaEnd.distance);
+  // Reflective ground without the geometric reflection point: only where it lies.
+  if (point == 0) return true;
+
+  const FLog log(_log, 21);
+  write(_log, "\n    Area\n");
+  logArea(area);
+
+  const double band = _frequency;
+  _frequency = _frequencies->frequency;
+  area.waveDifferenceFactor = waveDifferenceFactor();
+  log.Line("tao", area.waveDifferenceFactor);
+  if (_frequencyDiversity) {
+    _frequency = _frequencies->frequency2;
+    area.waveDifferenceFactor2 = waveDifferenceFactor();
+    log.Line("Divesity tao", area.waveDifferenceFactor2);
+  }
+  _frequency = band;
+
+  if (_spaceDiversity) {
+    // Where in the interference cycle the diversity antenna sits: the fraction of a wavelength.
+    double whole;
+    if (_spacingA != 0) {
+      area.effectivenessA = std::modf(
+          FEffectivnessSpaceDiversity(_distance, _distance - point, band, _spacingA, _kFactor, _heightB, nullptr)
+              .Calculate(),
+          &whole);
+      log.Line("Eff. of space div. A", area.effectivenessA);
+    }
+    if (_spacingB != 0) {
+      area.effectivenessB = std::modf(
+          FEffectivnessSpaceDiversity(_distance, point, band, _spacingB, _kFactor, _heightA, nullptr).Calculate(),
+          &whole);
+      log.Line("Eff. of space div. B", area.effectivenessB);
+    }
+  }
+
+  if (_diameterA > 0 && _diameterB > 0) {
+    const double spaceA = optimumSpaceA();
+    const double spaceB = spaceA > 0 ? optimumSpaceB() : 0;
+    if (spaceA <= 0 || spaceB <= 0) {
+      // An antenna at or below the plane tangent at the reflection point: no reflected ray
+      // reaches it, and the area is no reflection of this k.
+      _currentData.lineOfSight = false;
+      if (!failure) failure = spaceA <= 0 ? 2534 : 2535;
+      return false;
+    }
+    // Odd multiples of the optimum spacing work as well: the first that the antenna fits in.
+    const auto fitted = [](double spacing, double diameter) {
+      for (int n = 3; diameter > spacing; n += 2) spacing *= n;
+      return spacing;
+    };
+    area.optimumSpaceA = fitted(spaceA, _diameterA);
+    area.optimumSpaceB = fitted(spaceB, _diameterB);
+    log.Line("Delta height A", area.optimumSpaceA);
+    log.Line("Delta height B", area.optimumSpaceB);
+  }
+
+  FAntennaDescrimination angles(_distance, area.areaStart.distance, _heightA, _heightB, _kFactor, nullptr);
+  const auto discriminate = [&angles](FReflectionPoint& at) {
+    angles._obstacleDistance = at.distance;
+    angles.Calculate();
+    at.discriminationA.angle = angles._angleA;
+    at.discriminationB.angle = angles._angleB;
+  };
+  discriminate(area.areaStart);
+  discriminate(area.areaEnd);
+  discriminate(area.reflectionPoint);
+  write(_log, "    Ant. descri. A -> site A      =  ", area.areaStart.discriminationA.angle, " deg\n",
+        "    Ant. descri. A -> site B      =  ", area.areaStart.discriminationB.angle, " deg\n",
+        "    Ant. descri. middle -> site A =  ", area.reflectionPoint.discriminationA.angle, " deg\n",
+        "    Ant. descri. middle -> site B =  ", area.reflectionPoint.discriminationB.angle, " deg\n",
+        "    Ant. descri. B -> site A      =  ", area.areaEnd.discriminationA.angle, " deg\n",
+        "    Ant. descri. B -> site B      =  ", area.areaEnd.discriminationB.angle, " deg\n\n");
+  return true;
+}
+
+void FReflectionAnalysis::logArea(const FReflectionArea& area) const {
+  const FLog log(_log, 21);
+  log.Line("A", area.areaStart.distance, "km");
+  log.Line("Middle", area.reflectionPoint.distance, "km");
+  log.Line("B", area.areaEnd.distance, "km");
+  log.Empty();
+}
+
+// --- the critical point ----------------------------------------------------------------------
+
+void FReflectionAnalysis::calculateCritical() {
+  // Samples at most 2 km apart, so that a long straight stretch is not passed over.
+  FSampleList resampled(_profile);
+  resampled.Segmetize(2.0);
+  const double f = _frequency;
+  if (f <= 0) throw FXError(this, 2511);
+  // The antennas' near fields (km), where the Fresnel zone is not yet formed.
+  const double nearA = ((f * _diameterA + 2.6) / 300) / f;
+  const double nearB = ((f * _diameterB + 2.6) / 300) / f;
+
+  for (const auto& record : _results->entries) {
+    record->lineOfSight = !record->areas.empty();
+    double smallest = kFirstZoneUnset;
+    double distance = 0, margin = 0, radius = 0;
+    for (const auto& sample : resampled.samples) {
+      const double s = sample->distance;
+      if (s < nearA || s > _distance - nearB) continue;
+      const double zone = FFresnelZone(f, _distance, s, nullptr).Calculate();  // m, first zone radius
+      const double below =
+          sightLine(s) - zone - sample->height - FEarthBulge(s, _distance - s, record->kFactor, nullptr).Calculate();
+      if (zone == 0) continue;
+      const double ratio = (zone + below) / zone;  // clearance in first zone radii
+      if (ratio < smallest) {
+        smallest = ratio;
+        distance = s;
+        margin = below;
+        radius = zone;
+      }
+    }
+    record->criticalDistance = distance;
+    record->fresnelMargin = margin;
+    record->fresnelRadius = radius;
+  }
+}
