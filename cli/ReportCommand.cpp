@@ -36,10 +36,14 @@ std::string kindNames() {
   return names + "all";
 }
 
+// The kinds are those of the report file's families, so that a new family is a new kind.
+const char* usageText() {
+  static const std::string text = "report FILE.mw [-o OUT.txt] [--kind " + kindNames() + "]...";
+  return text.c_str();
+}
+
 int usage(const std::string& text) {
-  std::fprintf(stderr,
-               "sendivo-calc report: %s\nUsage: sendivo-calc report FILE.mw [-o OUT.txt] [--kind %s]...\n",
-               text.c_str(), kindNames().c_str());
+  std::fprintf(stderr, "sendivo-calc report: %s\nUsage: sendivo-calc %s\n", text.c_str(), usageText());
   return 2;
 }
 
@@ -82,5 +86,5 @@ int runReport(const std::vector<std::string>& args) {
 
 }  // namespace
 
-SD_CLI_COMMAND(report, "report FILE.mw [-o OUT.txt] [--kind path|link|all]",
-               "write the report pages of the stored results, each ended by a form feed", runReport);
+SD_CLI_COMMAND(report, usageText(), "write the report pages of the stored results, each ended by a form feed",
+               runReport);

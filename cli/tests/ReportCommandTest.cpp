@@ -90,7 +90,7 @@ TEST_F(ReportCommand, RefusesWhatItCannotDo) {
     const char* message;
   } cases[] = {
       {{}, "no project file given"},
-      {{"FILE", "--kind", "profile"}, "unknown report kind profile (known: path|link|all)"},
+      {{"FILE", "--kind", "summary"}, "unknown report kind summary (known: path|link|all)"},
       {{"FILE", "--kind"}, "missing value after --kind"},
       {{"FILE", "-o"}, "missing value after -o"},
       {{"FILE", "--summary"}, "unexpected argument --summary"},

@@ -45,6 +45,7 @@ void MwGfxLinkPerformance::Initialize() {
 }
 
 std::string MwGfxLinkPerformance::HintText() {
+  if (!link) return {};
   return MwFormat("Link No %d (%d): %s - %s", GetPage(), GetMaxPage(), link->terminalAName,
                   link->terminalBName);
 }

@@ -86,6 +86,7 @@ void MwGfxPathPerformance::InitializePathData() {
 }
 
 std::string MwGfxPathPerformance::HintText() {
+  if (!path) return {};
   return MwFormat("Path No %d (%d): %s", GetPage(), GetMaxPage(), pathName);
 }
 

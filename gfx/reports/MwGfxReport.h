@@ -75,8 +75,8 @@ class MwGfxReport {
   void WriteFilePage(std::ostream& out);
   // Every page from the first to the last as report-file pages; the current page is then the last.
   void WriteFilePages(std::ostream& out);
-  // The status-bar text of the page on the screen; empty for reports that show none. Valid after
-  // the page was painted or written.
+  // The status-bar text of the page last painted or written; empty before that and for reports
+  // that show none. A window shows it after painting on the screen (not on a printer canvas).
   virtual std::string HintText() { return {}; }
 
  protected:

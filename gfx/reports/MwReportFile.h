@@ -4,8 +4,11 @@
 // profile and reflection analysis pages, then link performance), each with all of its pages: both
 // directions of every path and every leg, numbered as the reports number them.
 //
-// A family is one entry of the table below: its name (the --kind of sendivo-calc report) and the
-// routine that writes all of its pages. A new family adds its row at its place in the file order.
+// A family is one entry of the table in MwReportFile.cpp: its name (a --kind of sendivo-calc
+// report) and the routine that writes all of its pages with MwGfxReport::WriteFilePage or
+// WriteFilePages. A new family adds its row at its place in the file order. The profile and
+// reflection analysis family writes, leg by leg, the page of each of its four kinds before the
+// next leg; it goes between "path" and "link".
 #include <ostream>
 #include <span>
 #include <string>

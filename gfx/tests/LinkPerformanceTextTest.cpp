@@ -196,6 +196,7 @@ TEST_F(LinkPerformanceText, LinkNameCutToTwentyCharacters) {
 TEST_F(LinkPerformanceText, PagesAndHint) {
   MwGfxLinkPerformance report(project);
   EXPECT_EQ(report.GetMaxPage(), 1);
+  EXPECT_EQ(report.HintText(), "") << "no page shown yet";
   fixtures::Page(report, 1);
   EXPECT_EQ(report.HintText(), "Link No 1 (1): Oslo - Lillehammer");
   project.Delete(link);

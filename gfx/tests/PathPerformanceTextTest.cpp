@@ -450,6 +450,7 @@ TEST_F(PathPerformanceText, PagesAndTableNumbersWithAndWithoutReturnPaths) {
   project.projectData.firstTableNumber = 3;
   MwGfxPathPerformance report(project);
   EXPECT_EQ(report.GetMaxPage(), 2);
+  EXPECT_EQ(report.HintText(), "") << "no page shown yet";
   const struct {
     int generateReturn, page, path;
     const char* table;
