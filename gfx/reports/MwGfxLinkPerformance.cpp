@@ -45,9 +45,11 @@ void MwGfxLinkPerformance::Initialize() {
 }
 
 std::string MwGfxLinkPerformance::HintText() {
-  if (!link) return {};
-  return MwFormat("Link No %d (%d): %s - %s", GetPage(), GetMaxPage(), link->terminalAName,
-                  link->terminalBName);
+  // The link of the page as the project holds it now: the one last shown may have been deleted.
+  const MwLink* shown = GetPage() > 0 ? project->GetLink(unsigned(GetPage() - 1)) : nullptr;
+  if (!shown) return {};
+  return MwFormat("Link No %d (%d): %s - %s", GetPage(), GetMaxPage(), shown->terminalAName,
+                  shown->terminalBName);
 }
 
 void MwGfxLinkPerformance::ComposePage(std::ostream* out) {

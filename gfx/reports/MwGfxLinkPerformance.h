@@ -20,7 +20,7 @@ class MwGfxLinkPerformance : public MwGfxReport {
 
   // The number of links.
   int GetMaxPage() const override;
-  // "Link No %d (%d): %s - %s": page, number of pages, the two terminals.
+  // "Link No %d (%d): %s - %s": page, number of pages, the two terminals of the page's link.
   std::string HintText() override;
 
   void Header(std::ostream* out);

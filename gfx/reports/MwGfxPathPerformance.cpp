@@ -26,6 +26,7 @@ int MwGfxPathPerformance::GetCurrentPageNo() {
 }
 
 void MwGfxPathPerformance::clearReferences() {
+  pathName.clear();
   normalPath = nullptr;
   backToBackPath = nullptr;
   planeReflectorPath = nullptr;
@@ -86,7 +87,7 @@ void MwGfxPathPerformance::InitializePathData() {
 }
 
 std::string MwGfxPathPerformance::HintText() {
-  if (!path) return {};
+  if (pathName.empty()) return {};
   return MwFormat("Path No %d (%d): %s", GetPage(), GetMaxPage(), pathName);
 }
 

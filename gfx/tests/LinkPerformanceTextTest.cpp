@@ -200,6 +200,7 @@ TEST_F(LinkPerformanceText, PagesAndHint) {
   fixtures::Page(report, 1);
   EXPECT_EQ(report.HintText(), "Link No 1 (1): Oslo - Lillehammer");
   project.Delete(link);
+  EXPECT_EQ(report.HintText(), "") << "the link shown is gone";
   EXPECT_EQ(report.GetMaxPage(), 0);
   EXPECT_EQ(fixtures::Page(report, 1), "");
 }
