@@ -186,14 +186,3 @@ void MwCalculation::calculateRxInputLevel() {
   att->rxInputLevel = system->tx.outputPowerA - att->netPathAttenuation - deltaG;
   if (returnPath()) att->rxInputLevelReturn = system->tx.outputPowerB - att->netPathAttenuationReturn - deltaG;
 }
-
-void MwCalculation::calculateReflectionAnalysis() {
-  // The reflection and critical point analysis of the profile takes this place in the run; until
-  // it is part of the engine the step only announces itself.
-  if (normalPath) {
-    setStatus("Calculating reflection and critical points...");
-  } else {
-    setStatus("Calculating reflection and critical points leg A...");
-    setStatus("Calculating reflection and critical points leg B...");
-  }
-}
