@@ -159,6 +159,7 @@ int RunFormula(const std::vector<std::string>& args, std::ostream& out, std::ost
       for (const auto& further : entry->further)
         out << further.name << " = " << further.value(*formula) << (further.unit.empty() ? "" : " ") << further.unit
             << "\n";
+      if (entry->print) entry->print(*formula, out);
       return 0;
     } catch (const FFormula::FXBase& raised) {
       if (withLog) out << log.str();

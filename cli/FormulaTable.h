@@ -67,6 +67,8 @@ struct FormulaEntry {
   std::function<std::unique_ptr<FFormula>(const FormulaArgs&, std::ostream* log)> make;
   FormulaKey result;                   // name and unit of the value Calculate() returns
   std::vector<FormulaResult> further;  // further results, in the order they are printed
+  // Prints, after the results, what single numbers cannot show (the records of an analysis).
+  std::function<void(const FFormula&, std::ostream&)> print = {};
 };
 
 bool RegisterFormulas(std::vector<FormulaEntry> entries);
