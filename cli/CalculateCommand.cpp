@@ -49,14 +49,31 @@ MwLink* findLink(MwProject& project, const std::string& name) {
   return nullptr;
 }
 
+// The first reflection point (km) that the analysis found at the nominal k factor, of leg A for a
+// repeater path; "-" when there is none.
+std::string reflectionPoint(const MwPath& p) {
+  const auto* repeater = dynamic_cast<const MwRepeaterPath*>(&p);
+  const double k = (repeater ? repeater->geoA : p.geo).grazingAngle.profileAnalysis.kFactor1;
+  const FReflectionAnalysisData* record = p.reflectionAnalysis.GetAnalysisDataWithKFactor(k);
+  if (!record) return "-";
+  for (const auto& area : record->areas) {
+    if (area->reflectionPoint.distance == 0) continue;
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", area->reflectionPoint.distance);
+    return text;
+  }
+  return "-";
+}
+
 // Key figures of every path and link, for a quick look without the reports.
 void printSummary(MwProject& project) {
-  std::printf("%-28s %8s %9s %8s %8s %11s %11s %11s\n", "Path", "km", "Rx dBm", "FM3 dB", "FM6 dB", "flat3 %",
-              "sel3 %", "rain3 %");
+  std::printf("%-28s %8s %9s %8s %8s %11s %11s %11s %8s\n", "Path", "km", "Rx dBm", "FM3 dB", "FM6 dB", "flat3 %",
+              "sel3 %", "rain3 %", "refl km");
   for (unsigned i = 0; MwPath* p = project.GetPath(i); ++i) {
-    std::printf("%-28.28s %8.2f %9.2f %8.2f %8.2f %11.3e %11.3e %11.3e\n", p->name().c_str(), p->geo.beamPathLength,
-                p->att.rxInputLevel, p->fade3.flatFadingMargin, p->fade6.flatFadingMargin, p->fade3.multipath.flat,
-                p->fade3.multipath.selective, p->unavail.rainHighBer);
+    std::printf("%-28.28s %8.2f %9.2f %8.2f %8.2f %11.3e %11.3e %11.3e %8s\n", p->name().c_str(),
+                p->geo.beamPathLength, p->att.rxInputLevel, p->fade3.flatFadingMargin, p->fade6.flatFadingMargin,
+                p->fade3.multipath.flat, p->fade3.multipath.selective, p->unavail.rainHighBer,
+                reflectionPoint(*p).c_str());
   }
   std::printf("%-28s %8s %11s %11s %11s %11s %11s\n", "Link", "km", "out3 %", "obj3 %", "out6 %", "rain %",
               "equip %");
