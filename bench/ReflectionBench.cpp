@@ -20,7 +20,7 @@ FSampleList buildProfile(double distance) {
   for (int i = 0; i <= n; ++i) {
     const double x = i == n ? distance : i * kStep;
     const double edge = std::min(x, distance - x);  // km to the nearer site
-    const double hill = std::exp(-edge / 1.5);  // 1 at the sites, 0 far from them
+    const double hill = std::exp(-edge / 1.5);      // 1 at the sites, 0 far from them
     const double rolling = 60 * std::sin(x / 3.1) + 25 * std::sin(x / 0.71) + 8 * std::sin(x / 0.13);
     static constexpr int kTerrain[] = {5, 2, 0, 5, 7, 2, 6, 0, 2, 9, 3, 8};
     const int terrain = edge < 3 ? 5 : kTerrain[int(x / 0.9) % 12];  // meadows on the hills
@@ -49,9 +49,8 @@ void BM_ReflectionAnalysis(benchmark::State& state) {
   const double samples = double(profile.samples.size());
   state.counters["samples"] = samples;
   state.counters["k"] = double(records);
-  state.counters["sample_k"] =
-      benchmark::Counter(samples * double(records), benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+  state.counters["sample_k"] = benchmark::Counter(
+      samples * double(records), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReflectionAnalysis)->Arg(10)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
 

@@ -24,8 +24,8 @@ void analyse(const Leg& leg, MwSystem& system, bool frequencyDiversity, bool spa
   profile.Add(std::make_unique<FSample>(leg.geo.distance, leg.siteB.altitude, leg.siteB.terrainType));
   profile.JoinObjects();
   const MwProfileAnalysis& k = leg.geo.grazingAngle.profileAnalysis;
-  FReflectionAnalysis(&profile, &leg.results, leg.heightA, leg.heightB, leg.geo.distance, k.kFactor1, k.kFactor2,
-                      &system.frequency, leg.diameterA, leg.diameterB, system.diversitySpacingA,
+  FReflectionAnalysis(&profile, &leg.results, leg.heightA, leg.heightB, leg.geo.distance, k.kFactor1,
+                      k.kFactor2, &system.frequency, leg.diameterA, leg.diameterB, system.diversitySpacingA,
                       system.diversitySpacingB, frequencyDiversity, spaceDiversity, nullptr)
       .Calculate();
 }
@@ -49,13 +49,14 @@ void MwCalculation::calculateReflectionAnalysis() {
   // Over a repeater the combined configurations count as neither kind of diversity.
   const bool frequencyDiversity = system->configFrequencyDiversity != 0;
   const bool spaceDiversity = system->configSpaceDiversity != 0;
-  MwRepeaterPath& repeater = planeReflectorPath ? static_cast<MwRepeaterPath&>(*planeReflectorPath) : *backToBackPath;
+  MwRepeaterPath& repeater =
+      planeReflectorPath ? static_cast<MwRepeaterPath&>(*planeReflectorPath) : *backToBackPath;
   run("Calculating reflection and critical points leg A...",
       {*geoA, *siteA, *repeaterSite, antennaA->height, repeaterHeightA(), antennaA->diameter,
        reflector ? 0.0 : repeaterAntennaA->diameter, repeater.reflectionAnalysis},
       frequencyDiversity, spaceDiversity);
   run("Calculating reflection and critical points leg B...",
-      {*geoB, *repeaterSite, *siteB, repeaterHeightB(), antennaB->height, reflector ? 0.0 : repeaterAntennaB->diameter,
-       antennaB->diameter, repeater.reflectionAnalysisB},
+      {*geoB, *repeaterSite, *siteB, repeaterHeightB(), antennaB->height,
+       reflector ? 0.0 : repeaterAntennaB->diameter, antennaB->diameter, repeater.reflectionAnalysisB},
       frequencyDiversity, spaceDiversity);
 }

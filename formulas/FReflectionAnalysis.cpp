@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr double kStep = 0.1;         // km between the positions that the scans of an area test
-constexpr double kNoBulgeK = 1e6;     // a k factor that makes the earth practically flat
-constexpr double kNearEnd = 0.1;      // km: points closer to a path end are no reflection points
+constexpr double kStep = 0.1;             // km between the positions that the scans of an area test
+constexpr double kNoBulgeK = 1e6;         // a k factor that makes the earth practically flat
+constexpr double kNearEnd = 0.1;          // km: points closer to a path end are no reflection points
 constexpr double kFirstZoneUnset = 9999;  // start of the search for the smallest clearance ratio
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -45,9 +45,10 @@ FReflectionAnalysis::FReflectionAnalysis(FSampleList* profile, FReflectionAnalys
                                          const double& antennaHeightA, const double& antennaHeightB,
                                          const double& distance, const double& nominalKFactor,
                                          const double& minimumKFactor, MwFrequency* frequencies,
-                                         const double& diameterA, const double& diameterB, const double& spacingA,
-                                         const double& spacingB, const bool frequencyDiversity,
-                                         const bool spaceDiversity, std::ostream* log)
+                                         const double& diameterA, const double& diameterB,
+                                         const double& spacingA, const double& spacingB,
+                                         const bool frequencyDiversity, const bool spaceDiversity,
+                                         std::ostream* log)
     : FReflectionDistance(frequencies->bandFrequency, distance, log),
       _nominalKFactor(nominalKFactor),
       _minimumKFactor(minimumKFactor),
@@ -286,7 +287,9 @@ void FReflectionAnalysis::GetReflectionArea() {
 
 // --- what the antennas see -------------------------------------------------------------------
 
-double FReflectionAnalysis::segmentLine(double x) const { return FInterpolate(x, _x1, _x2, _y1, _y2).Calculate(); }
+double FReflectionAnalysis::segmentLine(double x) const {
+  return FInterpolate(x, _x1, _x2, _y1, _y2).Calculate();
+}
 
 double FReflectionAnalysis::sightLine(double x) const {
   return FInterpolate(x, 0, _distance, topA(), topB()).Calculate();
@@ -313,7 +316,8 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
   const std::size_t inner = count > 2 ? count - 1 : 1;  // the inner samples are 1 .. inner - 1
 
   std::vector<double> tops(count);  // m, the inner samples raised by their bulge
-  for (std::size_t i = 1; i < inner; ++i) tops[i] = samples[i]->height + bulge(samples[i]->distance, _kFactor);
+  for (std::size_t i = 1; i < inner; ++i)
+    tops[i] = samples[i]->height + bulge(samples[i]->distance, _kFactor);
   // A sample at the foot of an antenna blocks every ray when it rises above the antenna's top.
   double steepest = -kInfinity;
   for (std::size_t i = 1; i < inner; ++i) {
@@ -325,7 +329,8 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
   double shallowest = kInfinity;
   for (std::size_t i = inner; i-- > 1;) {
     const double toB = _distance - samples[i]->distance;
-    const double depression = toB == 0 ? (topB() < tops[i] ? -kInfinity : kInfinity) : (topB() - tops[i]) / toB;
+    const double depression =
+        toB == 0 ? (topB() < tops[i] ? -kInfinity : kInfinity) : (topB() - tops[i]) / toB;
     shallowest = std::min(shallowest, depression);
     table.towardsB[i] = shallowest;
   }
@@ -337,7 +342,8 @@ bool FReflectionAnalysis::LOSFromPointToLeftAntenna(const double& x) {
   const auto& samples = _profile.samples;
   if (samples.size() < 3) return true;
   // The inner samples before x, indices 1 .. end - 1.
-  const auto before = std::partition_point(samples.begin(), samples.end(), [&](const auto& s) { return s->distance < x; });
+  const auto before =
+      std::partition_point(samples.begin(), samples.end(), [&](const auto& s) { return s->distance < x; });
   const std::size_t end = std::min(std::size_t(before - samples.begin()), samples.size() - 1);
   if (end <= 1) return true;
   // The ray from A's top to the point clears every sample that rises less steeply.
@@ -358,7 +364,8 @@ bool FReflectionAnalysis::LOSFromPointToRightAntenna(const double& x) {
 
 bool FReflectionAnalysis::shielded(bool area) {
   if (!area)
-    return !(LOSFromPointToLeftAntenna(_reflectionDistance) && LOSFromPointToRightAntenna(_reflectionDistance));
+    return !(LOSFromPointToLeftAntenna(_reflectionDistance) &&
+             LOSFromPointToRightAntenna(_reflectionDistance));
 
   // Positions are counted from the start rather than added up, so that they do not drift.
   const double origin = _areaStart;
@@ -371,7 +378,8 @@ bool FReflectionAnalysis::shielded(bool area) {
       // The stretch seen from both antennas runs on while antenna B still sees it.
       _areaStart = x;
       std::size_t last = n;
-      while (at(last + 1) <= _areaEnd && LOSFromPointToRightAntenna(at(last + 1)) && IsBelowSightLine(at(last + 1)))
+      while (at(last + 1) <= _areaEnd && LOSFromPointToRightAntenna(at(last + 1)) &&
+             IsBelowSightLine(at(last + 1)))
         ++last;
       _areaEnd = at(last + 1);
       _currentArea.areaStart.distance = _areaStart;
@@ -391,7 +399,8 @@ bool FReflectionAnalysis::shielded(bool area) {
 // --- the areas -----------------------------------------------------------------------------------
 
 void FReflectionAnalysis::reflectiveTerrain() {
-  write(_log, "\n    Analyzing the reflection areas/points...\n", "    =========================================\n\n",
+  write(_log, "\n    Analyzing the reflection areas/points...\n",
+        "    =========================================\n\n",
         "    Number of areas      = ", _currentData.areas.size(), "\n");
   const FLog log(_log, 21);
   FReflectionAnalysisData collected;
@@ -534,15 +543,16 @@ bool FReflectionAnalysis::evaluate(FReflectionArea& area, unsigned& failure) {
     // Where in the interference cycle the diversity antenna sits: the fraction of a wavelength.
     double whole;
     if (_spacingA != 0) {
-      area.effectivenessA = std::modf(
-          FEffectivnessSpaceDiversity(_distance, _distance - point, band, _spacingA, _kFactor, _heightB, nullptr)
-              .Calculate(),
-          &whole);
+      area.effectivenessA = std::modf(FEffectivnessSpaceDiversity(_distance, _distance - point, band,
+                                                                  _spacingA, _kFactor, _heightB, nullptr)
+                                          .Calculate(),
+                                      &whole);
       log.Line("Eff. of space div. A", area.effectivenessA);
     }
     if (_spacingB != 0) {
       area.effectivenessB = std::modf(
-          FEffectivnessSpaceDiversity(_distance, point, band, _spacingB, _kFactor, _heightA, nullptr).Calculate(),
+          FEffectivnessSpaceDiversity(_distance, point, band, _spacingB, _kFactor, _heightA, nullptr)
+              .Calculate(),
           &whole);
       log.Line("Eff. of space div. B", area.effectivenessB);
     }
@@ -616,8 +626,8 @@ void FReflectionAnalysis::calculateCritical() {
       const double s = sample->distance;
       if (s < nearA || s > _distance - nearB) continue;
       const double zone = FFresnelZone(f, _distance, s, nullptr).Calculate();  // m, first zone radius
-      const double below =
-          sightLine(s) - zone - sample->height - FEarthBulge(s, _distance - s, record->kFactor, nullptr).Calculate();
+      const double below = sightLine(s) - zone - sample->height -
+                           FEarthBulge(s, _distance - s, record->kFactor, nullptr).Calculate();
       if (zone == 0) continue;
       const double ratio = (zone + below) / zone;  // clearance in first zone radii
       if (ratio < smallest) {

@@ -30,11 +30,12 @@ class FReflectionAnalysis : public FReflectionDistance {
   FReflectionAnalysis() = default;
   // The profile is copied (null counts as empty); results and frequencies are not owned and
   // must outlive the analysis; frequencies must not be null.
-  FReflectionAnalysis(FSampleList* profile, FReflectionAnalysisDataList* results, const double& antennaHeightA,
-                      const double& antennaHeightB, const double& distance, const double& nominalKFactor,
-                      const double& minimumKFactor, MwFrequency* frequencies, const double& diameterA,
-                      const double& diameterB, const double& spacingA, const double& spacingB,
-                      const bool frequencyDiversity, const bool spaceDiversity, std::ostream* log);
+  FReflectionAnalysis(FSampleList* profile, FReflectionAnalysisDataList* results,
+                      const double& antennaHeightA, const double& antennaHeightB, const double& distance,
+                      const double& nominalKFactor, const double& minimumKFactor, MwFrequency* frequencies,
+                      const double& diameterA, const double& diameterB, const double& spacingA,
+                      const double& spacingB, const bool frequencyDiversity, const bool spaceDiversity,
+                      std::ostream* log);
 
   // Adds one record per k factor to the results; the records added before an error stay.
   // Returns the last reflection distance (0 after the warnings 2196 and 2197).
@@ -104,19 +105,19 @@ class FReflectionAnalysis : public FReflectionDistance {
   double _ym = 0;  // m
   double _nominalKFactor = 0;
   double _minimumKFactor = 0;
-  double _tiltAngle = 0;  // deg, of the reflecting plane
-  double _angleA = 0;     // deg, plane tilt leaving antenna A 5 m above it
-  double _angleB = 0;     // deg, for antenna B
-  double _antennaHeightB = 0;  // m above ground
-  double _antennaHeightA = 0;  // m above ground
-  double _altitudeB = 0;       // m, terrain at the last profile sample
-  double _altitudeA = 0;       // m, terrain at the first profile sample
-  double _areaStart = 0;       // km, reflection area being built
-  double _areaEnd = 0;         // km
-  double _diameterA = 0;       // m
-  double _diameterB = 0;       // m
-  double _spacingA = 0;        // m, space-diversity spacing at A (0: none)
-  double _spacingB = 0;        // m
+  double _tiltAngle = 0;                // deg, of the reflecting plane
+  double _angleA = 0;                   // deg, plane tilt leaving antenna A 5 m above it
+  double _angleB = 0;                   // deg, for antenna B
+  double _antennaHeightB = 0;           // m above ground
+  double _antennaHeightA = 0;           // m above ground
+  double _altitudeB = 0;                // m, terrain at the last profile sample
+  double _altitudeA = 0;                // m, terrain at the first profile sample
+  double _areaStart = 0;                // km, reflection area being built
+  double _areaEnd = 0;                  // km
+  double _diameterA = 0;                // m
+  double _diameterB = 0;                // m
+  double _spacingA = 0;                 // m, space-diversity spacing at A (0: none)
+  double _spacingB = 0;                 // m
   MwFrequency* _frequencies = nullptr;  // not owned
   bool _frequencyDiversity = false;
   bool _spaceDiversity = false;

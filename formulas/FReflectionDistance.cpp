@@ -6,8 +6,9 @@
 FReflectionDistance::FReflectionDistance(const double& frequency, const double& distance, std::ostream* log)
     : FFormula(log), _frequency(frequency), _distance(distance) {}
 
-FReflectionDistance::FReflectionDistance(const double& frequency, const double& distance, const double& heightA,
-                                         const double& heightB, const double& kFactor, std::ostream* log)
+FReflectionDistance::FReflectionDistance(const double& frequency, const double& distance,
+                                         const double& heightA, const double& heightB, const double& kFactor,
+                                         std::ostream* log)
     : FFormula(log),
       _frequency(frequency),
       _distance(distance),
@@ -73,7 +74,8 @@ const double& FReflectionDistance::waveDifferenceFactor() {
   if (_distance <= 0) throw FXError(this, 2522);
   if (_kFactor <= 0) throw FXError(this, 2518);
   // 2 h1' h2' / (lambda d) with lambda = 0.3 / f m and d in m.
-  _waveDifference = tangentHeightA() * tangentHeightB() * (0.002 * _frequency * 3.3333333333333335 / _distance);
+  _waveDifference =
+      tangentHeightA() * tangentHeightB() * (0.002 * _frequency * 3.3333333333333335 / _distance);
   _result = _waveDifference;
   return _result;
 }
@@ -129,8 +131,10 @@ const double& FAntennaDescrimination::Calculate() {
   const double d2 = _distance - d1;
   // The angle between the direct ray and the ray down to the point, seen from each end: heights
   // over distances in m/km are mrad; the last term corrects for the curvature of the surface.
-  _angleA = (_heightA / d1 - (_heightA - _heightB) / _distance - d2 * kBulgePerKm2 / _kFactor) * kRadToDeg * 0.001;
-  _angleB = (_heightB / d2 - (_heightB - _heightA) / _distance - kBulgePerKm2 * d1 / _kFactor) * kRadToDeg * 0.001;
+  _angleA =
+      (_heightA / d1 - (_heightA - _heightB) / _distance - d2 * kBulgePerKm2 / _kFactor) * kRadToDeg * 0.001;
+  _angleB =
+      (_heightB / d2 - (_heightB - _heightA) / _distance - kBulgePerKm2 * d1 / _kFactor) * kRadToDeg * 0.001;
 
   log.Line("Angle A", _angleA, "deg");
   log.Line("Angle B", _angleB, "deg");

@@ -50,10 +50,10 @@ class FReflectionDistance : public FFormula {
   // lambda d / (4 h1') in m; as optimumSpaceA.
   const double& optimumSpaceB();
 
-  double _frequency = 0;           // GHz
-  double _distance = 0;            // km
-  double _heightA = 0;             // m, antenna A above the reflecting surface
-  double _heightB = 0;             // m, antenna B above the reflecting surface
+  double _frequency = 0;  // GHz
+  double _distance = 0;   // km
+  double _heightA = 0;    // m, antenna A above the reflecting surface
+  double _heightB = 0;    // m, antenna B above the reflecting surface
   double _kFactor = 0;
   double _reflectionDistance = 0;  // km from A
   double _waveDifference = 0;      // wavelengths

@@ -195,8 +195,9 @@ TEST_F(ReflectionRunTest, BackToBackLegsRunInOrderIntoTheirOwnLists) {
   p->repeaterAntennaB.height = 50.0;
   p->geoB.grazingAngle.profileAnalysis.kFactor1 = 4.0 / 3;
   run();
-  EXPECT_EQ(statuses.reflection(), (std::vector<std::string>{"Calculating reflection and critical points leg A...",
-                                                             "Calculating reflection and critical points leg B..."}));
+  EXPECT_EQ(statuses.reflection(),
+            (std::vector<std::string>{"Calculating reflection and critical points leg A...",
+                                      "Calculating reflection and critical points leg B..."}));
   ASSERT_EQ(p->reflectionAnalysis.entries.size(), 14u);
   ASSERT_EQ(p->reflectionAnalysisB.entries.size(), 15u);
   for (const auto& record : p->reflectionAnalysis.entries)
@@ -210,7 +211,8 @@ TEST_F(ReflectionRunTest, AFailingLegLeavesTheOtherLegToRun) {
   auto* p = repeater<MwBackToBackPath>("Bastoy", 6.0, 10.0);
   p->repeaterAntennaA.diameter = 0.0;
   run();
-  EXPECT_TRUE(hasMessage("WARNING: Horten - Moss, The diameter of the antenna of site B is less than or equal to 0 m"));
+  EXPECT_TRUE(hasMessage(
+      "WARNING: Horten - Moss, The diameter of the antenna of site B is less than or equal to 0 m"));
   EXPECT_TRUE(p->reflectionAnalysis.entries.empty());
   expectPointInEveryRecord(p->reflectionAnalysisB, 5.0, 14, "leg B");
 }
@@ -222,8 +224,10 @@ TEST_F(ReflectionRunTest, APlaneReflectorHasNoAntennaDiameterOnEitherLeg) {
   p->reflector.largestSide = 6.0;
   p->reflector.projectionAngle = 90.0;
   run();
-  EXPECT_TRUE(hasMessage("WARNING: Horten - Moss, The diameter of the antenna of site B is less than or equal to 0 m"));
-  EXPECT_TRUE(hasMessage("WARNING: Horten - Moss, The diameter of the antenna of site A is less than or equal to 0 m"));
+  EXPECT_TRUE(hasMessage(
+      "WARNING: Horten - Moss, The diameter of the antenna of site B is less than or equal to 0 m"));
+  EXPECT_TRUE(hasMessage(
+      "WARNING: Horten - Moss, The diameter of the antenna of site A is less than or equal to 0 m"));
   EXPECT_EQ(statuses.reflection().size(), 2u);
   EXPECT_TRUE(p->reflectionAnalysis.entries.empty());
   EXPECT_TRUE(p->reflectionAnalysisB.entries.empty());
@@ -247,7 +251,8 @@ TEST_F(ReflectionRunTest, CombinedDiversityCountsOnNormalPathsOnly) {
   for (const auto& c : cases) {
     project.Clear();
     SetUp();
-    MwPath* p = c.backToBack ? static_cast<MwPath*>(repeater<MwBackToBackPath>("Bastoy", 10.0, 10.0)) : normal();
+    MwPath* p =
+        c.backToBack ? static_cast<MwPath*>(repeater<MwBackToBackPath>("Bastoy", 10.0, 10.0)) : normal();
     p->system.configFrequencyDiversity = c.frequency;
     p->system.configSpaceDiversity = c.space;
     p->system.configCombined2Rx = c.combined2;
@@ -265,8 +270,9 @@ TEST_F(ReflectionRunTest, AShortPathWarnsAndStoresNothing) {
   MwNormalPath* p = normal(0.15);
   p->geo.grazingAngle.profile.Clear();
   run();
-  EXPECT_TRUE(hasMessage("WARNING: Horten - Moss, Path distance is shorter than 200 m, no profile analysis or clearance "
-                         "calculation is performed"));
+  EXPECT_TRUE(hasMessage(
+      "WARNING: Horten - Moss, Path distance is shorter than 200 m, no profile analysis or clearance "
+      "calculation is performed"));
   EXPECT_TRUE(p->reflectionAnalysis.entries.empty());
 }
 

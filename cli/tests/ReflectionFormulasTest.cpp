@@ -22,7 +22,9 @@ Outcome run(const std::vector<std::string>& args) {
   return {code, out.str(), err.str()};
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST(ReflectionFormulas, ThePointAndTheAnglesFromTheirKeys) {
   // Distinct values per key, so that a key handed to the wrong parameter shows.
@@ -30,10 +32,12 @@ TEST(ReflectionFormulas, ThePointAndTheAnglesFromTheirKeys) {
   point.Calculate();
   std::ostringstream expected;
   expected.precision(10);
-  expected << "Reflection distance = " << point._reflectionDistance << " km\nWave difference = "
-           << point._waveDifference << " wavelengths\nOptimum spacing A = " << point._optimumSpaceA
+  expected << "Reflection distance = " << point._reflectionDistance
+           << " km\nWave difference = " << point._waveDifference
+           << " wavelengths\nOptimum spacing A = " << point._optimumSpaceA
            << " m\nOptimum spacing B = " << point._optimumSpaceB << " m\n";
-  EXPECT_EQ(run({"FReflectionDistance", "frequency=9.5", "distance=20", "heightA=100", "heightB=10", "kFactor=1.25"})
+  EXPECT_EQ(run({"FReflectionDistance", "frequency=9.5", "distance=20", "heightA=100", "heightB=10",
+                 "kFactor=1.25"})
                 .out,
             expected.str());
 
@@ -53,9 +57,9 @@ TEST(ReflectionFormulas, TheAnalysisPrintsItsRecordsPerKFactor) {
   // (8.475 m, as at 6 km; the first found stays).
   const std::string file = ::testing::TempDir() + "sea.txt";
   std::ofstream(file) << "0 0 0\n10 0 0\n";
-  const std::vector<std::string> args = {"FReflectionAnalysis", "profile=" + file, "heightA=30",  "heightB=30",
-                                         "kNominal=1.33",       "kMinimum=0.5",    "frequency=10", "diameterA=1.2",
-                                         "diameterB=1.2"};
+  const std::vector<std::string> args = {"FReflectionAnalysis", "profile=" + file, "heightA=30",
+                                         "heightB=30",          "kNominal=1.33",   "kMinimum=0.5",
+                                         "frequency=10",        "diameterA=1.2",   "diameterB=1.2"};
   Outcome r = run(args);
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_TRUE(r.out.starts_with("Last reflection distance = 5 km\nk factor = 0.5\n  Critical point = 4 km, "))
@@ -70,9 +74,10 @@ TEST(ReflectionFormulas, TheAnalysisPrintsItsRecordsPerKFactor) {
   std::ofstream(file) << "0 0 0\n5 40 2\n10 0 0\n";
   r = run(args);
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err,
-            "WARNING 2197: No line-of-sight between the antennas, no profile analysis or clearance calculation is "
-            "performed\n");
+  EXPECT_EQ(
+      r.err,
+      "WARNING 2197: No line-of-sight between the antennas, no profile analysis or clearance calculation is "
+      "performed\n");
   std::remove(file.c_str());
 }
 

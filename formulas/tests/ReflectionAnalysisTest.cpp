@@ -24,7 +24,9 @@ FSampleList profileOf(std::initializer_list<FSample> samples) {
   return profile;
 }
 
-FSample at(double distance, double height, int terrain) { return FSample(distance, height, FTerrainType(terrain)); }
+FSample at(double distance, double height, int terrain) {
+  return FSample(distance, height, FTerrainType(terrain));
+}
 
 // Level ground over the whole path.
 FSampleList level(int terrain) { return profileOf({at(0, 0, terrain), at(10, 0, terrain)}); }
@@ -83,7 +85,9 @@ FReflectionArea area(double start, double end, double point) {
   return a;
 }
 
-void add(FReflectionAnalysisData& data, const FReflectionArea& a) { data.Add(std::make_unique<FReflectionArea>(a)); }
+void add(FReflectionAnalysisData& data, const FReflectionArea& a) {
+  data.Add(std::make_unique<FReflectionArea>(a));
+}
 
 TEST_F(ReflectionAnalysisTest, RefusesBeforeAddingAnyRecord) {
   const struct {
@@ -99,7 +103,10 @@ TEST_F(ReflectionAnalysisTest, RefusesBeforeAddingAnyRecord) {
       {"a path of 150 m", profileOf({at(0, 0, kWater), at(0.15, 0, kWater)}), 10, {}, "warning 2196"},
       {"no samples", FSampleList(), 10, {}, "error 2190"},
       // The 40 m hill rises above the level sight line at 30 m.
-      {"a hill between the antennas", profileOf({at(0, 0, kMeadow), at(5, 40, kForest), at(10, 0, kWater)}), 10, {},
+      {"a hill between the antennas",
+       profileOf({at(0, 0, kMeadow), at(5, 40, kForest), at(10, 0, kWater)}),
+       10,
+       {},
        "warning 2197"},
   };
   for (const auto& c : cases) {
@@ -117,7 +124,7 @@ TEST_F(ReflectionAnalysisTest, AnalysesTheListedKFactorsThenTheNominalAndTheMini
     double nominalK, minimumK;
     std::vector<double> added;
   } cases[] = {
-      {1.33, 0.5, {}},                 // both listed already: 14 records
+      {1.33, 0.5, {}},                  // both listed already: 14 records
       {kStandardK, 0.5, {kStandardK}},  // 4/3 is not 1.33: 15
       {kStandardK, 0.58, {kStandardK, 0.58}},
   };
@@ -215,8 +222,9 @@ TEST_F(ReflectionAnalysisTest, ALandAreaSplitsIntoRunsOfReflectiveGround) {
       {3.5, 0, 0, 3.5},
   };
   for (const auto& c : cases) {
-    FReflectionAnalysis a = atSegment(profileOf({at(0, 0, kMeadow), at(1.05, 0, kMeadow), at(1.55, 0, kForest),
-                                                 at(2.55, 0, kSand), at(3.05, 0, kRock), at(5, 0, kMeadow)}));
+    FReflectionAnalysis a =
+        atSegment(profileOf({at(0, 0, kMeadow), at(1.05, 0, kMeadow), at(1.55, 0, kForest),
+                             at(2.55, 0, kSand), at(3.05, 0, kRock), at(5, 0, kMeadow)}));
     a._reflectionDistance = c.point;
     add(a._currentData, area(0.2, 3.95, c.point));
     a.reflectiveTerrain();
@@ -297,15 +305,16 @@ TEST_F(ReflectionAnalysisTest, TheOptimumSpacingIsMultipliedUntilTheAntennaFits)
   const struct {
     double diameter, spacing;  // m
   } cases[] = {
-      {0.2, 0.25},   {0.25, 0.25},           // fits, also exactly
-      {0.7, 0.75},   {0.75, 0.75},           // 0.25 * 3; 0.75 is not larger than 0.75
-      {0.8, 3.75},   {3.75, 3.75},           // 0.25 * 3 * 5
-      {4, 26.25},    {27, 236.25},           // * 7, * 9
+      {0.2, 0.25}, {0.25, 0.25},  // fits, also exactly
+      {0.7, 0.75}, {0.75, 0.75},  // 0.25 * 3; 0.75 is not larger than 0.75
+      {0.8, 3.75}, {3.75, 3.75},  // 0.25 * 3 * 5
+      {4, 26.25},  {27, 236.25},  // * 7, * 9
   };
   frequencies.frequency = frequencies.bandFrequency = 9.375;
   for (const auto& c : cases) {
-    FReflectionAnalysis a = atSegment(profileOf({at(0, 0, kWater), at(8, 0, kWater)}),
-                                      {.heightA = 272, .heightB = 272, .diameterA = c.diameter, .diameterB = 0.2});
+    FReflectionAnalysis a =
+        atSegment(profileOf({at(0, 0, kWater), at(8, 0, kWater)}),
+                  {.heightA = 272, .heightB = 272, .diameterA = c.diameter, .diameterB = 0.2});
     a._kFactor = kBulgePerKm2;
     add(a._currentData, area(4, 4, 4));
     a.reflectionAnalysis();
@@ -326,8 +335,8 @@ TEST_F(ReflectionAnalysisTest, AnAntennaBelowTheTangentPlaneLeavesNoArea) {
   } cases[] = {{272, 10, "error 2534"}, {10, 272, "error 2535"}};
   frequencies.frequency = frequencies.bandFrequency = 9.375;
   for (const auto& c : cases) {
-    FReflectionAnalysis a =
-        atSegment(profileOf({at(0, 0, kWater), at(8, 0, kWater)}), {.heightA = c.heightA, .heightB = c.heightB});
+    FReflectionAnalysis a = atSegment(profileOf({at(0, 0, kWater), at(8, 0, kWater)}),
+                                      {.heightA = c.heightA, .heightB = c.heightB});
     a._kFactor = kBulgePerKm2;
     add(a._currentData, area(0.5, 0.5, 0.5));
     add(a._currentData, area(1, 2, 0));
@@ -370,9 +379,7 @@ TEST_F(ReflectionAnalysisTest, TheCriticalPointIsTheSmallestClearanceInFirstZone
       {"and a mast foot", profileOf({at(0, 0, kForest), at(0.004, 29.9, kForest), at(0.005, 0, kForest),
                                      at(4, 10, kForest), at(10, 0, kForest)})},
   };
-  const struct {
-    double k, margin;
-  } margins[] = {{0.5, 7.757105}, {kStandardK, 10.111893}, {5.0, 11.147999}};
+  const struct { double k, margin; } margins[] = {{0.5, 7.757105}, {kStandardK, 10.111893}, {5.0, 11.147999}};
   for (const auto& c : cases) {
     results.Flush();
     analysis(c.profile, {.nominalK = kStandardK}).Calculate();
@@ -457,12 +464,14 @@ TEST_F(ReflectionAnalysisTest, LogSkipsTheWallOfAnObstacle) {
   const std::string text = log.str();
   EXPECT_NE(text.find("    Calculating segment  = 1\n"), std::string::npos);
   EXPECT_EQ(text.find("    Calculating segment  = 2\n"), std::string::npos);
-  EXPECT_NE(text.find("    Calculating segment  = 3\n    x1 -> x2             = 5 -> 10\n"), std::string::npos);
+  EXPECT_NE(text.find("    Calculating segment  = 3\n    x1 -> x2             = 5 -> 10\n"),
+            std::string::npos);
 }
 
 TEST_F(ReflectionAnalysisTest, AWarningLogsTheInputsOnly) {
   std::ostringstream log;
-  FReflectionAnalysis a = analysis(profileOf({at(0, 0, kMeadow), at(5, 40, kForest), at(10, 0, kWater)}), {}, &log);
+  FReflectionAnalysis a =
+      analysis(profileOf({at(0, 0, kMeadow), at(5, 40, kForest), at(10, 0, kWater)}), {}, &log);
   EXPECT_EQ(Raised(a), "warning 2197");
   EXPECT_TRUE(log.str().ends_with("    Number of samples    = 3\n\n")) << log.str();
 }

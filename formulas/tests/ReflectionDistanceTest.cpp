@@ -40,7 +40,8 @@ TEST(ReflectionDistance, AgreesWithTheExactSolutionOnTheSphere) {
   };
   for (const auto& c : cases) {
     FReflectionDistance formula(10, c.distance, c.heightA, c.heightB, c.k, nullptr);
-    EXPECT_NEAR(formula.Calculate(), c.exact, 0.005) << c.distance << " km, " << c.heightA << " / " << c.heightB;
+    EXPECT_NEAR(formula.Calculate(), c.exact, 0.005)
+        << c.distance << " km, " << c.heightA << " / " << c.heightB;
   }
 }
 
@@ -64,12 +65,12 @@ TEST(ReflectionDistance, ErrorsInCheckOrder) {
     double frequency, distance, heightA, heightB, k;
     const char* raised;
   } cases[] = {
-      {10, 0, 10, -10, 1, "error 2201"},          // h1 + h2 = 0 comes first
-      {10, 0, 10, 10, 1, "error 2522"},           // no path
-      {10, 10, 10, 10, 0, "error 2202"},          // Q = 0
-      {10, 1, 1, 1, -1.0 / 51, "error 2203"},     // Q = -1/51 * 51 * 2 * 0.5 / 1 = -1
-      {10, 10, 10, 10, -1, "error 2518"},         // a negative k passes Q, not the path difference
-      {0, 10, 10, 10, 1, "error 2511"},           // the frequency matters for the spacing only
+      {10, 0, 10, -10, 1, "error 2201"},       // h1 + h2 = 0 comes first
+      {10, 0, 10, 10, 1, "error 2522"},        // no path
+      {10, 10, 10, 10, 0, "error 2202"},       // Q = 0
+      {10, 1, 1, 1, -1.0 / 51, "error 2203"},  // Q = -1/51 * 51 * 2 * 0.5 / 1 = -1
+      {10, 10, 10, 10, -1, "error 2518"},      // a negative k passes Q, not the path difference
+      {0, 10, 10, 10, 1, "error 2511"},        // the frequency matters for the spacing only
       {10, 10, 10, 10, 1, "none"},
   };
   for (const auto& c : cases) {
@@ -120,11 +121,9 @@ TEST(AntennaDescrimination, ErrorsInCheckOrder) {
     double distance, point, k;
     const char* raised;
   } cases[] = {
-      {0, 0, 0, "error 2522"},
-      {10, 0, 0, "error 2521"},
+      {0, 0, 0, "error 2522"},   {10, 0, 0, "error 2521"},
       {10, 10, 1, "error 2521"},  // at site B the angle there has no value
-      {10, 5, 0, "error 2518"},
-      {10, 9.999, 1, "none"},
+      {10, 5, 0, "error 2518"},  {10, 9.999, 1, "none"},
   };
   for (const auto& c : cases) {
     FAntennaDescrimination formula(c.distance, c.point, 30, 30, c.k, nullptr);
