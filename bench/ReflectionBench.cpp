@@ -12,8 +12,9 @@ namespace {
 
 constexpr double kStep = 0.03;  // km: one sample every 30 m
 
-// Rolling terrain around 150 m between sites on hill tops at 600 m, with lakes, meadows, forest
-// and rock in stretches of a few hundred metres to a few kilometres.
+// Rolling terrain around 150 m between sites on hill tops, with lakes, meadows, forest and rock
+// in stretches of a few hundred metres to a few kilometres. The longer the path, the higher the
+// hills (600 m at 10 km, 1500 m at 150 km), so that the sites see over the bulge of the earth.
 FSampleList buildProfile(double distance) {
   FSampleList profile;
   const int n = int(std::lround(distance / kStep));
@@ -24,7 +25,8 @@ FSampleList buildProfile(double distance) {
     const double rolling = 60 * std::sin(x / 3.1) + 25 * std::sin(x / 0.71) + 8 * std::sin(x / 0.13);
     static constexpr int kTerrain[] = {5, 2, 0, 5, 7, 2, 6, 0, 2, 9, 3, 8};
     const int terrain = edge < 3 ? 5 : kTerrain[int(x / 0.9) % 12];  // meadows on the hills
-    const double height = terrain == 0 ? 100.0 : 150 + 450 * hill + rolling * (1 - hill);  // lakes lie level
+    const double top = 446 + 0.04 * distance * distance;             // m above the plain
+    const double height = terrain == 0 ? 100.0 : 150 + top * hill + rolling * (1 - hill);  // lakes lie level
     profile.Add(std::make_unique<FSample>(x, height, FTerrainType(terrain)));
   }
   return profile;
@@ -37,18 +39,21 @@ void BM_ReflectionAnalysis(benchmark::State& state) {
   frequencies.frequency = 7.8;
   frequencies.frequency2 = 8.1;
   frequencies.bandFrequency = 7.5;
-  std::size_t records = 0;
+  std::size_t records = 0, areas = 0;
   for (auto _ : state) {
     FReflectionAnalysisDataList results;
     FReflectionAnalysis analysis(&profile, &results, 40, 40, distance, 4.0 / 3, 0.6, &frequencies, 2.4, 2.4,
                                  12, 10, true, true, nullptr);
     analysis.Calculate();
     records = results.entries.size();
+    areas = 0;
+    for (const auto& record : results.entries) areas += record->areas.size();
     benchmark::DoNotOptimize(results);
   }
   const double samples = double(profile.samples.size());
   state.counters["samples"] = samples;
   state.counters["k"] = double(records);
+  state.counters["areas"] = double(areas);
   state.counters["sample_k"] = benchmark::Counter(
       samples * double(records), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
