@@ -103,8 +103,10 @@ int runCalculate(const std::vector<std::string>& args) {
       reportFile = args[++i];
     } else if (args[i] == "--path" || args[i] == "--link") {
       if (i + 1 == args.size()) return usage(("missing name after " + args[i]).c_str());
-      (args[i] == "--path" ? pathName : linkName) = args[++i];
-      (args[i - 1] == "--path" ? havePath : haveLink) = true;
+      const bool isPath = args[i] == "--path";
+      (isPath ? pathName : linkName) = args[i + 1];
+      (isPath ? havePath : haveLink) = true;
+      ++i;
     } else if (args[i].starts_with("--") || !file.empty()) {
       return usage(("unexpected argument " + args[i]).c_str());
     } else {
