@@ -36,7 +36,8 @@ void MwCalculation::setStatus(const std::string& text) {
 }
 
 void MwCalculation::Calculate() {
-  statusText = "0";
+  // Assigned as one character: the literal "0" trips a false GCC 12 -Wrestrict warning at -O3.
+  statusText.assign(1, '0');
   observer->WarningCount("0");
   observer->ErrorCount("0");
   observer->PathNumber("0");
