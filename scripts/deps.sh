@@ -2,8 +2,11 @@
 # Installs the Debian 12 packages that building and testing Sendivo needs; does nothing when they
 # are all there.
 set -euo pipefail
+# fonts-liberation2: Liberation Sans takes the place of Arial, the font of the drawn pages, with
+# the same character widths, so that the pages keep their columns on the screen and on paper.
 packages=(build-essential cmake ninja-build g++ clang-14 libclang-rt-14-dev
-          libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
+          fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
