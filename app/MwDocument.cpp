@@ -1,0 +1,144 @@
+#include "app/MwDocument.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "app/MwView.h"
+#include "gfx/reports/MwReportFile.h"
+#include "gfx/windows/MwGfxWindow.h"
+#include "objects/MwPreferences.h"
+#include "objects/MwProjectFile.h"
+#include "platform/MessageList.h"
+#include "platform/XMsg.h"
+
+namespace {
+
+// The wait cursor for as long as a file is read or written.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+MwDocument::MwDocument(const MwPreferences& preferences, MessageList& messages)
+    : preferences(preferences), messages(messages), project(std::make_unique<MwProject>()) {
+  project->useFirstPathAsTemplate = preferences.useDefaultPath != 0;
+}
+
+MwDocument::~MwDocument() { messages.Clear(); }
+
+void MwDocument::SetPath(const QString& file) { path = file; }
+
+QString MwDocument::Title() const { return path.isEmpty() ? QString(kUntitled) : QFileInfo(path).fileName(); }
+
+void MwDocument::SetDirty(bool changed) {
+  if (dirty == changed) return;
+  dirty = changed;
+  emit dirtyChanged(dirty);
+}
+
+MwDocument::OpenResult MwDocument::Open(const QString& file) {
+  const std::filesystem::path name = file.toStdString();
+  if (!std::ifstream(name, std::ios::binary)) return OpenResult::CannotOpen;
+  emit statusText(QString("Reading Sendivo file: %1").arg(file));
+  std::unique_ptr<MwProject> read;
+  {
+    WaitCursor wait;
+    try {
+      read = LoadProject(name);
+    } catch (const XMsg&) {
+      emit statusText({});
+      return OpenResult::ReadError;
+    }
+  }
+  if (read->versionRead <= 6) UpgradeVersion6(*read);
+  read->useFirstPathAsTemplate = preferences.useDefaultPath != 0;
+  project = std::move(read);
+  path = file;
+  SetDirty(false);
+  emit statusText({});
+  return OpenResult::Opened;
+}
+
+bool MwDocument::Commit(bool force) {
+  if (!dirty && !force) return true;
+  emit statusText(QString("Writing Sendivo file: %1").arg(path));
+  {
+    WaitCursor wait;
+    try {
+      SaveProject(*project, path.toStdString());
+    } catch (const XMsg&) {
+      emit statusText({});
+      return false;
+    }
+    WriteASCII();
+  }
+  emit statusText({});
+  SetDirty(false);
+  return true;
+}
+
+QString MwDocument::ReportFilePath(const QString& projectFile) {
+  if (!projectFile.endsWith(".mw", Qt::CaseInsensitive)) return {};
+  return projectFile.left(projectFile.size() - 3) + ".txt";
+}
+
+void MwDocument::WriteASCII() {
+  if (!preferences.generateAsciiReports) return;
+  const QString file = ReportFilePath(path);
+  if (file.isEmpty()) return;
+  std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
+  if (!out) return;
+  emit statusText(QString("Writing ASCII text file: %1").arg(file));
+  WriteReportFile(out, *project, preferences);
+  emit statusText({});
+}
+
+void MwDocument::UpgradeVersion6(MwProject& project) {
+  if (project.GetNumberOfSites() == 0) return;
+  const std::string oldDatum = MwDatum().LogicalWindows().datumName;
+  MwDatum grs;
+  grs.GRS_1980();
+  std::vector<MwSite*> sites;
+  for (unsigned i = 0; MwSite* site = project.GetSite(i); ++i) sites.push_back(site);
+  for (MwSite* site : sites) {
+    const MwPosition& old = site->position;
+    if (old.datum.datumName != oldDatum) continue;
+    // The old first value (latitude field) becomes the new second (longitude) and vice versa.
+    site->position = MwPosition(old.latitude * 0.0001, old.longitude * 0.0001, grs);
+  }
+  if (sites.size() == 1) {
+    project.layoutCentre = sites.front()->position;
+    return;
+  }
+  // Midpoint of the smallest and largest value of each coordinate.
+  const auto middle = [&](double MwPosition::*coordinate) {
+    double low = sites.front()->position.*coordinate;
+    double high = low;
+    for (const MwSite* site : sites) {
+      low = std::min(low, site->position.*coordinate);
+      high = std::max(high, site->position.*coordinate);
+    }
+    const double range = high - low;
+    return range == 0 ? high : high - std::abs(range) / 2;
+  };
+  project.layoutCentre = MwPosition(middle(&MwPosition::longitude), middle(&MwPosition::latitude), grs);
+}
+
+void MwDocument::AttachView(MwView* view) { views.push_back(view); }
+
+void MwDocument::DetachView(MwView* view) { std::erase(views, view); }
+
+void MwDocument::NotifyViews(int code) {
+  // A view may close itself while it is notified; work on a copy of the list.
+  const std::vector<MwView*> current = views;
+  for (MwView* view : current) {
+    if (std::find(views.begin(), views.end(), view) == views.end()) continue;
+    if (code == MwGfxWindow::kUpdate) view->VnUpdate();
+    if (code == MwGfxWindow::kInvalid) view->VnInvalid();
+  }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The main window: the client area with the views' child frames, the menus, the toolbar and the
+// status bar, all built from the command table (app/MwCommands.h). While a view is active its
+// Edit and View menus stand between File and Window and its accelerator table comes before the
+// frame's: of two rows with the same key, the first wins.
+#include <QHash>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QKeySequence>
+#include <QPixmap>
+#include <span>
+
+class MwView;
+class QAction;
+class QMenu;
+class mwApp;
+
+// The client area: a gray desk under the child frames.
+class MwMDIClient : public QMdiArea {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWindowId = 8005;
+  explicit MwMDIClient(QWidget* parent = nullptr);
+};
+
+class MwFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MwFrame(mwApp& app);
+  ~MwFrame() override;
+
+  MwMDIClient& Client() const { return *client; }
+  QAction* Action(int id) const { return actions.value(id); }
+  MwView* ActiveView() const;
+  // The view in a new child frame, active.
+  void AddView(MwView* view);
+  void Raise(MwView* view);
+  void ArrangeIcons();
+  // The captions of the child frames after the document's title changed.
+  void UpdateCaptions();
+  void UpdateRecentFiles();
+  // The key that runs a command now (the first of them), as the accelerator tables bind it.
+  QKeySequence ShortcutOf(int id) const;
+
+  static QPixmap SplashPixmap();
+
+ public slots:
+  void UpdateCommands();
+  void SetStatusText(const QString& text);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void buildActions();
+  void buildMenus();
+  void buildToolbar();
+  // Menus and accelerators of the active view.
+  void viewActivated();
+  QMenu* menuFor(const char* title, std::span<const int> ids);
+
+  mwApp& app;
+  MwMDIClient* client;
+  QHash<int, QAction*> actions;
+  QMenu* fileMenu = nullptr;
+  QAction* windowMenu = nullptr;  // the view menus go before it
+  QList<QAction*> viewMenus;
+  QList<QAction*> recentFiles;
+  QAction* exitAction = nullptr;
+};

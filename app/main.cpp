@@ -1,0 +1,46 @@
+// sendivo: the desktop application. Checks its libraries, shows the splash window and the main
+// window, and opens the project named on the command line.
+#include <QApplication>
+#include <QMessageBox>
+#include <QSettings>
+#include <exception>
+
+#include "app/MwFrame.h"
+#include "app/MwPrompts.h"
+#include "app/mwApp.h"
+#include "platform/XMsg.h"
+#include "util/VersionCheck.h"
+
+namespace {
+
+int fatal(const QString& text) {
+  QMessageBox::critical(nullptr, "Error", text);
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName("Brannick Engineering");
+  QApplication::setApplicationName("Sendivo");
+  QApplication::setApplicationDisplayName("Sendivo Calvex");
+  try {
+    // The first three records name the runtime libraries underneath and are not checked.
+    CheckDLL(kSendivoLibraries + 3, kCheckedSendivoLibraries, false);
+
+    QSettings store;
+    MwPrompts prompts;
+    mwApp app(store, prompts);
+    app.CreateMainWindow(true);
+    app.Frame().show();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    app.InitInstance(arguments);
+    return QApplication::exec();
+  } catch (const XMsg& error) {
+    return fatal(QString::fromStdString(error.why()));
+  } catch (const std::exception&) {
+    return fatal("Unhandled exception");
+  }
+}

@@ -1,0 +1,428 @@
+#include "app/mwApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <fstream>
+
+#include "app/DlgAbout.h"
+#include "app/MwCommands.h"
+#include "app/MwDocument.h"
+#include "app/MwErrorList.h"
+#include "app/MwFrame.h"
+#include "app/MwNetwork.h"
+#include "app/MwPreferenceStore.h"
+#include "app/MwPrompts.h"
+#include "app/MwReportViews.h"
+#include "controls/MwHelp.h"
+#include "dialogs/DlgCalculate.h"
+#include "objects/MwConvert.h"
+#include "objects/MwProjectFile.h"
+#include "platform/XMsg.h"
+
+namespace {
+
+constexpr const char* kSendivoMessage = "Sendivo Message";
+constexpr const char* kProjectFilter = "Radio Link Files (*.mw)";
+constexpr const char* kRecentGroup = "Recent File List";
+
+bool isProjectFile(const QString& file) { return file.endsWith(".mw", Qt::CaseInsensitive); }
+
+}  // namespace
+
+mwApp::mwApp(QSettings& store, MwPrompts& prompts) : store(store), prompts(prompts) {}
+
+mwApp::~mwApp() {
+  // The views refer to the document: they go first.
+  if (frame)
+    for (QMdiSubWindow* child : frame->Client().subWindowList()) delete child;
+  frame.reset();
+  document.reset();
+}
+
+QWidget* mwApp::window() const { return frame.get(); }
+
+// --- start and stop -------------------------------------------------------------------------------
+
+void mwApp::CreateMainWindow(bool splash) {
+  if (splash) {
+    auto* screen = new QSplashScreen(MwFrame::SplashPixmap());
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    screen->repaint();
+    QTimer::singleShot(5000, screen, &QWidget::close);
+  }
+  frame = std::make_unique<MwFrame>(*this);
+  connect(this, &mwApp::commandsChanged, frame.get(), &MwFrame::UpdateCommands);
+}
+
+void mwApp::InitInstance(const QStringList& arguments) {
+  ReadPreferences();
+  ReadEquipment();
+  if (arguments.size() != 1) return;
+  const QString& file = arguments.front();
+  if (!std::ifstream(file.toStdString(), std::ios::binary)) {
+    prompts.Message(window(), QString("Can not open file: \"%1\"").arg(file), "Sendivo notice");
+    return;
+  }
+  Open(file);
+}
+
+bool mwApp::CanClose() {
+  if (!CloseDocument()) return false;
+  WritePreferences();
+  return true;
+}
+
+// --- preferences and equipment --------------------------------------------------------------------
+
+void mwApp::ReadPreferences() { ::ReadPreferences(store, preferences, installDirectory); }
+
+void mwApp::WritePreferences() { ::WritePreferences(store, preferences); }
+
+QString mwApp::EquipmentFilePath() const {
+  const QString file = QString::fromStdString(preferences.equipmentFile);
+  if (QFileInfo(file).isAbsolute()) return file;
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(file);
+}
+
+void mwApp::ReadEquipment() {
+  const QString file = EquipmentFilePath();
+  if (!std::ifstream(file.toStdString(), std::ios::binary)) {
+    if (prompts.Question(window(),
+                         "Could not open equipment data file for reading.\nWould you like to correct this file now?",
+                         "Preferences"))
+      Command(cm::Preferences);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    equipment = LoadEquipment(file.toStdString());
+  } catch (const XMsg&) {
+    // The reader empties the list before it reads; nothing of a damaged file is kept.
+    equipment = MwEquipmentList();
+    QApplication::restoreOverrideCursor();
+    prompts.Message(window(), "Error reading equipment data file", "Preferences", QMessageBox::Warning);
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+// --- recent files ------------------------------------------------------------------------------------
+
+QStringList mwApp::RecentFiles() const {
+  QStringList files;
+  for (int i = 1; i <= kRecentFiles; ++i) {
+    const QString file = store.value(QString("%1/File%2").arg(kRecentGroup).arg(i)).toString();
+    if (!file.isEmpty()) files << file;
+  }
+  return files;
+}
+
+void mwApp::addRecentFile(const QString& file) {
+  QStringList files = RecentFiles();
+  const QString absolute = QFileInfo(file).absoluteFilePath();
+  files.removeAll(absolute);
+  files.prepend(absolute);
+  store.remove(kRecentGroup);
+  for (int i = 0; i < files.size() && i < kRecentFiles; ++i)
+    store.setValue(QString("%1/File%2").arg(kRecentGroup).arg(i + 1), files[i]);
+  store.sync();
+  frame->UpdateRecentFiles();
+}
+
+// --- documents -------------------------------------------------------------------------------------
+
+bool mwApp::NewDocument() {
+  if (document) return false;
+  document = std::make_unique<MwDocument>(preferences, messages);
+  connect(document.get(), &MwDocument::statusText, frame.get(), &MwFrame::SetStatusText);
+  connect(document.get(), &MwDocument::dirtyChanged, this, &mwApp::commandsChanged);
+  ShowView(MwView::kNetwork);
+  emit commandsChanged();
+  return true;
+}
+
+bool mwApp::Open(const QString& file) {
+  if (!CloseDocument()) return false;
+  auto read = std::make_unique<MwDocument>(preferences, messages);
+  connect(read.get(), &MwDocument::statusText, frame.get(), &MwFrame::SetStatusText);
+  switch (read->Open(file)) {
+    case MwDocument::OpenResult::CannotOpen:
+      prompts.Message(window(), "Unable to open document.", kSendivoMessage, QMessageBox::Warning);
+      return false;
+    case MwDocument::OpenResult::ReadError:
+      prompts.Message(window(), "Error reading data file", kSendivoMessage, QMessageBox::Warning);
+      return false;
+    case MwDocument::OpenResult::Opened: break;
+  }
+  document = std::move(read);
+  connect(document.get(), &MwDocument::dirtyChanged, this, &mwApp::commandsChanged);
+  addRecentFile(file);
+  ShowView(MwView::kNetwork);
+  emit commandsChanged();
+  return true;
+}
+
+bool mwApp::CloseDocument() {
+  if (!document) return true;
+  if (document->IsDirty()) {
+    switch (prompts.YesNoCancel(window(), "The document has been changed.\n\nDo you want to save the changes?",
+                                kName)) {
+      case MwPrompts::Answer::Yes:
+        if (!SaveDocument(false)) return false;
+        break;
+      case MwPrompts::Answer::No: break;
+      case MwPrompts::Answer::Cancel: return false;
+    }
+  }
+  // The views refer to the document: they go first. Closing the last view of the project in
+  // the window would ask again, so the child frames are deleted rather than closed.
+  for (QMdiSubWindow* child : frame->Client().subWindowList()) delete child;
+  document.reset();
+  emit commandsChanged();
+  return true;
+}
+
+bool mwApp::SaveDocument(bool saveAs) {
+  if (!document) return false;
+  const bool rename = saveAs || document->Path().isEmpty();
+  if (rename) {
+    QString file = prompts.SaveFileName(window(), "Save As", kProjectFilter);
+    if (file.isEmpty()) return false;
+    if (QFileInfo(file).suffix().isEmpty()) file += ".mw";
+    document->SetPath(file);
+    frame->UpdateCaptions();
+  }
+  bool written = false;
+  try {
+    written = document->Commit(rename);
+  } catch (const XMsg& error) {
+    // The project is written; the report file beside it is not.
+    prompts.Message(window(), QString::fromStdString(error.why()), kSendivoMessage, QMessageBox::Warning);
+    return false;
+  }
+  if (!written) {
+    prompts.Message(window(), "Document write error.", kSendivoMessage, QMessageBox::Warning);
+    return false;
+  }
+  addRecentFile(document->Path());
+  emit commandsChanged();
+  return true;
+}
+
+void mwApp::DropFiles(const QStringList& files) {
+  for (const QString& file : files) {
+    if (isProjectFile(file))
+      Open(file);
+    else if (document)
+      ImportProfiles(file);
+  }
+}
+
+void mwApp::ImportProfiles(const QString& file) {
+  if (!document) return;
+  MwConvert convert;
+  convert.Sendivo_ASCII(messages, file.toStdString(), document->Project());
+  document->NotifyViews(MwGfxWindow::kUpdate);
+  ShowView(MwView::kErrorList);
+  emit commandsChanged();
+}
+
+void mwApp::Calculate(MwPath* path, MwLink* link, QWidget* parent) {
+  if (!document) return;
+  bool logged = false;
+  try {
+    DlgCalculate dialog(parent, &messages, &document->Project(), path, link);
+    prompts.Run(dialog);
+    logged = dialog.Error();
+  } catch (const XMsg& error) {
+    prompts.Message(window(), QString::fromStdString(error.why()), kSendivoMessage, QMessageBox::Warning);
+    return;
+  }
+  document->NotifyViews(MwGfxWindow::kUpdate);
+  if (logged) ShowView(MwView::kErrorList);
+  emit commandsChanged();
+}
+
+// --- views --------------------------------------------------------------------------------------------
+
+MwView* mwApp::FindView(int windowId) const {
+  if (!frame) return nullptr;
+  for (QMdiSubWindow* child : frame->Client().subWindowList())
+    if (auto* view = dynamic_cast<MwView*>(child->widget()); view && view->WindowId() == windowId) return view;
+  return nullptr;
+}
+
+MwView* mwApp::ActiveView() const { return frame ? frame->ActiveView() : nullptr; }
+
+MwView* mwApp::createView(int windowId) {
+  switch (windowId) {
+    case MwView::kNetwork: {
+      auto* view = new MwNetwork(*document, preferences);
+      connect(view, &MwNetwork::selectionChanged, this, &mwApp::commandsChanged);
+      return view;
+    }
+    case MwView::kPathPerformance: return new MwPerformance(*document, preferences);
+    case MwView::kLinkPerformance: return new MwUnavailabilityPerformance(*document, preferences);
+    // A double click on a message asks for the property sheet it concerns (openSheet); the
+    // sheets come with the dialogs library, and until then it opens nothing.
+    case MwView::kErrorList: return new MwErrorList(*document, messages);
+    default: return nullptr;
+  }
+}
+
+MwView* mwApp::ShowView(int windowId) {
+  if (!document) return nullptr;
+  MwView* view = FindView(windowId);
+  if (view) {
+    frame->Raise(view);
+  } else {
+    view = createView(windowId);
+    if (!view) return nullptr;
+    frame->AddView(view);
+  }
+  // The report of the selected path.
+  auto* path = dynamic_cast<MwPath*>(document->Project().selectedMwo);
+  if (path && windowId == MwView::kPathPerformance && view->GfxWindow()) {
+    // With return paths each path has two pages, its forward page first.
+    const int number = document->Project().FindPath(path);
+    const bool twoPages = document->Project().projectData.generateReturnPath != 0;
+    view->GfxWindow()->SetCurrentPageNo(twoPages ? 2 * number - 1 : number);
+    view->GfxWindow()->VnInvalid();
+  }
+  emit commandsChanged();
+  return view;
+}
+
+// --- equipment conversions ---------------------------------------------------------------------------
+
+void mwApp::convertMweToEqm() {
+  const QString source = prompts.OpenFileName(window(), "Select *.mwe file to convert to *.eqm", "MWE files (*.mwe)");
+  if (source.isEmpty()) return;
+  const QString target = prompts.SaveFileName(window(), "Select *.eqm file", "EQM file (*.eqm)");
+  if (target.isEmpty()) return;
+  MwConvert convert;
+  convert.directory = QFileInfo(source).absolutePath().toStdString();
+  convert.equipmentFile = target.toStdString();
+  convert.MWE(messages);
+  showConversion();
+}
+
+void mwApp::convertEqmToMwe() {
+  const QString source = prompts.OpenFileName(window(), "Select *.eqm file to convert to *.mwe", "EQM file (*.eqm)");
+  if (source.isEmpty()) return;
+  // The text files are written into a folder that may not hold one yet: a folder is chosen,
+  // not a file in it.
+  const QString folder = prompts.Directory(window(), "Select the folder of the *.mwe files");
+  if (folder.isEmpty()) return;
+  MwConvert convert;
+  convert.directory = folder.toStdString();
+  convert.equipmentFile = source.toStdString();
+  convert.EQM(messages);
+  showConversion();
+}
+
+void mwApp::showConversion() {
+  if (!document) return;
+  document->NotifyViews(MwGfxWindow::kUpdate);
+  ShowView(MwView::kErrorList);
+}
+
+// --- commands -------------------------------------------------------------------------------------------
+
+MwCommandState mwApp::CommandState(int id) const {
+  const MwCommand* command = FindCommand(id);
+  if (!command || !command->available) return {false, false};
+  MwProject* project = document ? &document->Project() : nullptr;
+  switch (command->rule) {
+    case MwRule::Always: return {true, false};
+    case MwRule::NoDocument: return {!document, false};
+    case MwRule::Document: return {document != nullptr, false};
+    case MwRule::Changed: return {document && document->IsDirty(), false};
+    case MwRule::Paths: return {project && project->GetNumberOfPaths() > 0, false};
+    case MwRule::Links: return {project && project->GetNumberOfLinks() > 0, false};
+    case MwRule::Messages: return {!messages.IsEmpty(), false};
+    case MwRule::SelectedPath: {
+      const MwView* view = ActiveView();
+      return {project && view && view->WindowId() == MwView::kNetwork &&
+                  dynamic_cast<MwPath*>(project->selectedMwo) != nullptr,
+              false};
+    }
+    case MwRule::ViewAndPrinter: return {false, false};
+    case MwRule::View: {
+      MwView* view = ActiveView();
+      MwGfxWindow* gfx = view ? view->GfxWindow() : nullptr;
+      if (!gfx) return {false, false};
+      switch (id) {
+        case cm::FitToWindow: return gfx->CeFitToWindow();
+        case cm::ActualSize: return gfx->CeActualSize();
+        case cm::Zoom: return gfx->CeZoom();
+        case cm::NextPage: return gfx->CeNextPage();
+        case cm::PrevPage: return gfx->CePrevPage();
+        default: return {false, false};
+      }
+    }
+  }
+  return {false, false};
+}
+
+void mwApp::Command(int id) {
+  if (!CommandState(id).enabled) return;
+  MwView* view = ActiveView();
+  MwGfxWindow* gfx = view ? view->GfxWindow() : nullptr;
+  switch (id) {
+    case cm::New: NewDocument(); break;
+    case cm::Open: {
+      const QString file = prompts.OpenFileName(window(), "Open", kProjectFilter);
+      if (!file.isEmpty()) Open(file);
+      break;
+    }
+    case cm::Close: CloseDocument(); break;
+    case cm::Save: SaveDocument(false); break;
+    case cm::SaveAs: SaveDocument(true); break;
+    case cm::Exit: frame->close(); break;
+    case cm::MweToEqm: convertMweToEqm(); break;
+    case cm::EqmToMwe: convertEqmToMwe(); break;
+    case cm::Cascade: frame->Client().cascadeSubWindows(); break;
+    case cm::Tile: frame->Client().tileSubWindows(); break;
+    case cm::ArrangeIcons: frame->ArrangeIcons(); break;
+    case cm::CloseAll: CloseDocument(); break;
+    case cm::HelpContents: MwHelp::Show(MwHelp::kContents); break;
+    case cm::HelpUsing: MwHelp::ShowAnchor(MwHelp::kUsingHelp); break;
+    case cm::About: {
+      DlgAbout about(window());
+      prompts.Run(about);
+      break;
+    }
+    case cm::CalculateProject: Calculate(nullptr, nullptr, window()); break;
+    case cm::CalculatePath:
+      Calculate(dynamic_cast<MwPath*>(document->Project().selectedMwo), nullptr, view->Widget());
+      break;
+    case cm::ShowNetwork:
+    case cm::ShowPathPerformance:
+    case cm::ShowLinkPerformance:
+    case cm::ShowMessages: {
+      static constexpr std::pair<int, int> kViews[] = {{cm::ShowNetwork, MwView::kNetwork},
+                                                       {cm::ShowPathPerformance, MwView::kPathPerformance},
+                                                       {cm::ShowLinkPerformance, MwView::kLinkPerformance},
+                                                       {cm::ShowMessages, MwView::kErrorList}};
+      for (const auto& [command, windowId] : kViews)
+        if (command == id) ShowView(windowId);
+      break;
+    }
+    case cm::FitToWindow: gfx->CmFitToWindow(); break;
+    case cm::ActualSize: gfx->CmActualSize(); break;
+    case cm::Zoom: gfx->CmZoom(); break;
+    case cm::NextPage: gfx->CmNextPage(); break;
+    case cm::PrevPage: gfx->CmPrevPage(); break;
+    default: break;
+  }
+  emit commandsChanged();
+}

@@ -1,0 +1,100 @@
+// sendivo-screenshots PROJECT.mw OUTDIR: pictures of the application without a display, for
+// looking at the windows as a user sees them. Opens the project in the main window, calculates
+// it and writes, as PNG files, the main window with each view and the calculation dialog at the
+// end of its run. Settings go to a scratch file in OUTDIR, never to the user's own.
+#include <QApplication>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/MwCommands.h"
+#include "app/MwFrame.h"
+#include "app/MwPrompts.h"
+#include "app/MwView.h"
+#include "app/mwApp.h"
+#include "dialogs/DlgCalculate.h"
+#include "gfx/windows/MwGfxWindow.h"
+
+namespace {
+
+QString outDir;
+
+void save(QWidget& widget, const QString& name) {
+  QApplication::processEvents();
+  const QString file = QDir(outDir).filePath(name + ".png");
+  widget.grab().save(file);
+  std::printf("%s\n", qPrintable(file));
+}
+
+// Answers every question with No, prints messages, and photographs the calculation dialog once
+// its run has ended.
+class Prompts : public MwPrompts {
+ public:
+  void Message(QWidget*, const QString& text, const QString& caption, QMessageBox::Icon) override {
+    std::printf("[%s] %s\n", qPrintable(caption), qPrintable(text));
+  }
+  bool Question(QWidget*, const QString& text, const QString& caption) override {
+    std::printf("[%s] %s -> No\n", qPrintable(caption), qPrintable(text));
+    return false;
+  }
+  int Run(QDialog& dialog) override {
+    if (auto* calculation = qobject_cast<DlgCalculate*>(&dialog)) {
+      QObject::connect(calculation, &DlgCalculate::calculated, calculation, [calculation] {
+        save(*calculation, "calculation-dialog");
+        calculation->accept();
+      });
+    } else {
+      QTimer::singleShot(0, &dialog, [&dialog] {
+        save(dialog, "dialog-" + dialog.windowTitle().toLower().replace(' ', '-'));
+        dialog.accept();
+      });
+    }
+    return dialog.exec();
+  }
+};
+
+void showMaximized(mwApp& app, int windowId) {
+  MwView* view = app.ShowView(windowId);
+  if (!view) return;
+  for (QMdiSubWindow* child : app.Frame().Client().subWindowList())
+    if (child->widget() == view->Widget()) child->showMaximized();
+  if (MwGfxWindow* gfx = view->GfxWindow()) gfx->CmFitToWindow();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: sendivo-screenshots PROJECT.mw OUTDIR\n");
+    return 2;
+  }
+  outDir = argv[2];
+  QDir().mkpath(outDir);
+  QSettings store(QDir(outDir).filePath("settings.ini"), QSettings::IniFormat);
+  Prompts prompts;
+  mwApp app(store, prompts);
+  app.CreateMainWindow(false);
+  app.Frame().resize(1280, 900);
+  app.Frame().show();
+  app.InitInstance({QString(argv[1])});
+
+  showMaximized(app, MwView::kNetwork);
+  save(app.Frame(), "main-network");
+  app.Command(cm::CalculateProject);
+  showMaximized(app, MwView::kErrorList);
+  save(app.Frame(), "main-messages");
+  showMaximized(app, MwView::kPathPerformance);
+  save(app.Frame(), "main-path-performance");
+  app.Command(cm::NextPage);
+  save(app.Frame(), "main-path-performance-2");
+  showMaximized(app, MwView::kLinkPerformance);
+  save(app.Frame(), "main-link-performance");
+  app.Command(cm::ActualSize);
+  save(app.Frame(), "main-link-performance-actual-size");
+  app.Command(cm::About);
+  return 0;
+}
