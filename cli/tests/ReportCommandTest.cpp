@@ -72,6 +72,7 @@ TEST_F(ReportCommand, KindsAndStandardOutput) {
       {{}, {}},
       {{"--kind", "all"}, {}},
       {{"--kind", "path"}, {"path"}},
+      {{"--kind", "profile"}, {"profile"}},
       {{"--kind", "link"}, {"link"}},
       {{"--kind", "link", "--kind", "path"}, {"path", "link"}},
   };
@@ -90,7 +91,7 @@ TEST_F(ReportCommand, RefusesWhatItCannotDo) {
     const char* message;
   } cases[] = {
       {{}, "no project file given"},
-      {{"FILE", "--kind", "summary"}, "unknown report kind summary (known: path|link|all)"},
+      {{"FILE", "--kind", "summary"}, "unknown report kind summary (known: path|profile|link|all)"},
       {{"FILE", "--kind"}, "missing value after --kind"},
       {{"FILE", "-o"}, "missing value after -o"},
       {{"FILE", "--summary"}, "unexpected argument --summary"},
@@ -114,11 +115,14 @@ TEST_F(ReportCommand, CalculateWritesTheReportOfItsResults) {
   const std::string messages = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(code, 2) << messages;
   const std::string text = ReadFileBytes(output);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
+  // Two path pages, the four profile and reflection pages of the path's one leg, a link page.
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 7);
   // The fixture's hand-set budget is replaced by the calculated one.
   EXPECT_EQ(text.find("       Rx-input level (fading-free-time)                     -47.5 dBm\n"),
             std::string::npos);
   EXPECT_NE(text.find("Table 5.1.R"), std::string::npos);
+  EXPECT_NE(text.find("Table 3.1\n"), std::string::npos);
+  EXPECT_NE(text.find("Table 4.1.3\n"), std::string::npos);
   EXPECT_NE(text.find("Table 6.1"), std::string::npos);
 }
 

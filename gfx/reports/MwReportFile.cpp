@@ -4,6 +4,7 @@
 
 #include "gfx/reports/MwGfxLinkPerformance.h"
 #include "gfx/reports/MwGfxPathPerformance.h"
+#include "gfx/reports/MwGfxSpaceDiv.h"
 
 namespace {
 
@@ -14,10 +15,24 @@ void writeAllPages(std::ostream& out, MwProject& project, const MwPreferences& p
   report.WriteFilePages(out);
 }
 
-// The profile analysis, reflection analysis (tilted and not tilted terrain) and space diversity
-// pages of each leg belong between the path and the link performance pages, leg by leg.
+// Leg by leg, the page of each of the four kinds, each with the table number of its kind.
+void writeProfilePages(std::ostream& out, MwProject& project, const MwPreferences& preferences) {
+  MwGfxSpaceDiv report(project);
+  report.SetPreferences(&preferences);
+  for (int n = 1; n <= report.GetMaxPage(); ++n) {
+    report.SetCurrentPageNo(n);
+    for (auto select :
+         {&MwGfxProfileAnalysis::SetProfileAnalysis, &MwGfxProfileAnalysis::SetReflectionAnalysisTilted,
+          &MwGfxProfileAnalysis::SetReflectionAnalysisNotTilted, &MwGfxProfileAnalysis::SetSpaceDiv}) {
+      (report.*select)();
+      report.WriteFilePage(out);
+    }
+  }
+}
+
 const MwReportFamily kFamilies[] = {
     {"path", writeAllPages<MwGfxPathPerformance>},
+    {"profile", writeProfilePages},
     {"link", writeAllPages<MwGfxLinkPerformance>},
 };
 

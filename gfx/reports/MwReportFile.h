@@ -7,8 +7,8 @@
 // A family is one entry of the table in MwReportFile.cpp: its name (a --kind of sendivo-calc
 // report) and the routine that writes all of its pages with MwGfxReport::WriteFilePage or
 // WriteFilePages. A new family adds its row at its place in the file order. The profile and
-// reflection analysis family writes, leg by leg, the page of each of its four kinds before the
-// next leg; it goes between "path" and "link".
+// reflection analysis family ("profile") writes, leg by leg, the page of each of its four kinds
+// before the next leg.
 #include <ostream>
 #include <span>
 #include <string>
@@ -19,7 +19,7 @@ class MwPreferences;
 class MwProject;
 
 struct MwReportFamily {
-  const char* name;  // "path", "link"
+  const char* name;  // "path", "profile", "link"
   void (*writePages)(std::ostream& out, MwProject& project, const MwPreferences& preferences);
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProfileFixtures.h"
 #include "ReportFixtures.h"
 #include "gfx/reports/MwGfxLinkPerformance.h"
 #include "gfx/reports/MwGfxPathPerformance.h"
@@ -41,6 +42,16 @@ class ReportFile : public ::testing::Test {
     return fixtures::Page(report, n) + "\f";
   }
 
+  // The four pages of a leg, each followed by a form feed: profile analysis, reflections over
+  // tilted terrain and without, effectiveness of space diversity.
+  std::string legPages(int n) {
+    using profile_fixtures::Kind;
+    std::string pages;
+    for (const Kind kind : {Kind::Profile, Kind::Tilted, Kind::NotTilted, Kind::SpaceDiv})
+      pages += profile_fixtures::Page(project, n, kind) + "\f";
+    return pages;
+  }
+
   MwProject project;
   MwPreferences preferences = fixtures::Preferences();
 };
@@ -48,15 +59,19 @@ class ReportFile : public ::testing::Test {
 TEST_F(ReportFile, EveryPageOfEveryFamilyInFileOrder) {
   const std::string paths = filePage<MwGfxPathPerformance>(1) + filePage<MwGfxPathPerformance>(2) +
                             filePage<MwGfxPathPerformance>(3) + filePage<MwGfxPathPerformance>(4);
+  // Leg by leg: the normal path, then legs A and B of the back-to-back path.
+  const std::string profiles = legPages(1) + legPages(2) + legPages(3);
   const std::string links = filePage<MwGfxLinkPerformance>(1);
   const struct {
     std::vector<std::string> families;
     std::string expected;
   } cases[] = {
-      {{}, paths + links},
+      {{}, paths + profiles + links},
+      {{"link", "profile", "path"}, paths + profiles + links},
       {{"path", "link"}, paths + links},
       {{"link", "path"}, paths + links},
       {{"path"}, paths},
+      {{"profile"}, profiles},
       {{"link"}, links},
   };
   for (const auto& c : cases) EXPECT_EQ(file(c.families), c.expected) << c.families.size();
@@ -67,9 +82,11 @@ TEST_F(ReportFile, PagesAreNumberedAsTheReportsNumberThem) {
   std::istringstream in(file());
   for (std::string line; std::getline(in, line);)
     if (const auto at = line.find("Table "); at != std::string::npos) tables.push_back(line.substr(at + 6));
-  EXPECT_EQ(tables, (std::vector<std::string>{"5.1", "5.1.R", "5.2", "5.2.R", "6.1"}));
+  EXPECT_EQ(tables, (std::vector<std::string>{"5.1", "5.1.R", "5.2", "5.2.R", "3.1", "4.1.1", "4.1.2",
+                                              "4.1.3", "3.2.A", "4.2.A.1", "4.2.A.2", "4.2.A.3", "3.2.B",
+                                              "4.2.B.1", "4.2.B.2", "4.2.B.3", "6.1"}));
   const std::string text = file();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 5);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 17);
   EXPECT_EQ(text.back(), '\f');
   EXPECT_EQ(text.find("Brannick"), std::string::npos) << "the preferences' company name heads the pages";
 }
@@ -77,8 +94,9 @@ TEST_F(ReportFile, PagesAreNumberedAsTheReportsNumberThem) {
 TEST_F(ReportFile, FamiliesInFileOrder) {
   std::vector<std::string> names;
   for (const MwReportFamily& family : MwReportFamilies()) names.push_back(family.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"path", "link"}));
-  EXPECT_EQ(FindReportFamily("link"), &MwReportFamilies()[1]);
+  EXPECT_EQ(names, (std::vector<std::string>{"path", "profile", "link"}));
+  EXPECT_EQ(FindReportFamily("profile"), &MwReportFamilies()[1]);
+  EXPECT_EQ(FindReportFamily("link"), &MwReportFamilies()[2]);
   EXPECT_EQ(FindReportFamily("all"), nullptr);
   EXPECT_EQ(FindReportFamily(""), nullptr);
 }
