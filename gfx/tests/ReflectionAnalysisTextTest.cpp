@@ -12,9 +12,8 @@
 
 namespace {
 
-using profile_fixtures::AddArea;
 using profile_fixtures::AddRecord;
-using profile_fixtures::Area;
+using profile_fixtures::AddArea;
 using profile_fixtures::Heading;
 using profile_fixtures::Kind;
 
@@ -26,70 +25,7 @@ class ReflectionAnalysisText : public ::testing::Test {
     path->system.frequency.frequency = 7.575;
     path->system.diversitySpacingA = 12.5;
     path->system.diversitySpacingB = 9.0;
-    FReflectionAnalysisDataList& list = path->reflectionAnalysis;
-    AddRecord(list, 0.5, 21.3, 18.4, -6.2).lineOfSight = false;
-    AddRecord(list, 0.6, 21.3, 18.4, -2.0);
-    // Areas, but the terrain stands 1.6 m into the beam.
-    AddArea(AddRecord(list, 0.7, 21.3, 18.4, -20.0), {.start = 5.0, .end = 6.0, .reflection = 5.5, .w = 1.2});
-    FReflectionAnalysisData& unity = AddRecord(list, 1.0, 18.7, 18.2, 6.4);
-    AddArea(unity, {.start = 11.2,
-                    .end = 13.85,
-                    .reflection = 12.4,
-                    .w = 3.46,
-                    .w2 = 3.52,
-                    .startA = 0.4,
-                    .endA = 0.6,
-                    .startB = 0.3,
-                    .endB = 0.5,
-                    .pointA = 0.5,
-                    .pointB = 0.4,
-                    .optimumA = 9.85,
-                    .optimumB = 11.2,
-                    .effectivenessA = 0.46,
-                    .effectivenessB = 0.31});
-    // A single point over water.
-    AddArea(unity, {.start = 27.3,
-                    .end = 27.3,
-                    .reflection = 27.3,
-                    .w = 5.04,
-                    .w2 = 5.13,
-                    .startA = 0.2,
-                    .startB = 0.7,
-                    .pointA = 0.2,
-                    .pointB = 0.7,
-                    .optimumA = 6.1,
-                    .optimumB = 7.05,
-                    .effectivenessA = 0.12,
-                    .effectivenessB = 0.48});
-    AddArea(AddRecord(list, 1.33, 18.7, 18.2, 9.7),
-            {.start = 30.1, .end = 31.6, .reflection = 30.9, .w = 6.0, .shielded = true});
-    // The geometric reflection point lies off the reflective ground of the area.
-    AddArea(AddRecord(list, 2.0, 18.7, 18.2, 13.4), {.start = 14.0,
-                                                     .end = 15.5,
-                                                     .w = 4.3,
-                                                     .w2 = 4.41,
-                                                     .startA = 1.1,
-                                                     .endA = 1.2,
-                                                     .startB = 0.9,
-                                                     .endB = 1.0});
-    AddArea(AddRecord(list, 5.0, 18.7, 18.2, 19.2), {.start = 11.5,
-                                                     .end = 12.6,
-                                                     .reflection = 12.05,
-                                                     .w = 2.84,
-                                                     .w2 = 2.9,
-                                                     .startA = 0.5,
-                                                     .endA = 0.6,
-                                                     .startB = 0.4,
-                                                     .endB = 0.5,
-                                                     .pointA = 0.6,
-                                                     .pointB = 0.5,
-                                                     .optimumA = 8.4,
-                                                     .optimumB = 10.15,
-                                                     .effectivenessA = 0.5,
-                                                     .effectivenessB = 0.25});
-    // The nominal k outside the fixed list: after the infinite k, not shown.
-    AddArea(AddRecord(list, 1.4, 18.7, 18.2, 10.2),
-            {.start = 20.0, .end = 21.0, .reflection = 20.5, .w = 1.0});
+    profile_fixtures::AddReflectionRecords(path->reflectionAnalysis);
   }
 
   std::string page(Kind kind) { return profile_fixtures::Page(project, 1, kind); }
