@@ -52,7 +52,12 @@ std::string MwGfxReflectionAnalysisTilted::Frequency2Text() const {
 }
 
 bool MwGfxReflectionAnalysisTilted::TwoFrequencies() const {
-  return path->system.frequency.frequency2 != 0.0;
+  // The analysis evaluates the second frequency for frequency diversity only (on a normal path
+  // also for the combined diversity); the second channel of any other system has no values.
+  const MwSystem& s = path->system;
+  const bool diversity =
+      s.configFrequencyDiversity || (leg == 0 && (s.configCombined2Rx || s.configCombined4Rx));
+  return s.frequency.frequency2 != 0.0 && diversity;
 }
 
 std::string MwGfxReflectionAnalysisTilted::NameA() const { return MwFormat("%-6.6s", siteA->name()); }
@@ -91,11 +96,14 @@ void MwGfxReflectionAnalysisTilted::ReflectionRows(
   for (const auto& record : results->entries) {
     std::vector<MwReflectionLine> lines;
     bool areasShown = false;
-    if (!record->lineOfSight) {
+    // The terrain standing into the direct beam at the critical point is what blocks the sight.
+    // The analysis clears the record's flag whenever it found no areas, so a clear record
+    // without areas is one over non-reflective terrain, not one without line of sight.
+    if (Clearance(*record) < 0.0) {
       lines.push_back(Message(noLineOfSight));
     } else if (record->areas.empty()) {
       lines.push_back(Message(noAreas));
-    } else if (Clearance(*record) < 0.0) {
+    } else if (!record->lineOfSight) {
       lines.push_back(Message(noLineOfSight));
     } else {
       lines = areaLines(*record);

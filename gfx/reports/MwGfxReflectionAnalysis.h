@@ -3,8 +3,8 @@
 // factor, with their distances from the leg's first end, the path difference of the direct and
 // the reflected beam in wavelengths and the angles at which the two antennas see the reflected
 // ray. The tilted page lists every area over tilted terrain; the not tilted page only the areas
-// with a geometric reflection point. A record without line of sight, or without areas, shows a
-// message in place of its areas.
+// with a geometric reflection point. A record without line of sight (terrain in the direct beam)
+// or without areas shows a message in place of its areas.
 #include <functional>
 #include <ostream>
 #include <string>
@@ -48,7 +48,7 @@ class MwGfxReflectionAnalysisTilted : public MwGfxProfileAnalysis {
   // The two lines under a table, drawn six and four grid lines down.
   void ClosingLines(std::ostream* out, const std::string& first, const std::string& second);
 
-  // The first and second frequency (%-8.3f), and whether there is a second one.
+  // The first and second frequency (%-8.3f), and whether the analysis evaluated the second.
   std::string FrequencyText() const;
   std::string Frequency2Text() const;
   bool TwoFrequencies() const;

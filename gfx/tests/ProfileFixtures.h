@@ -68,15 +68,18 @@ inline void AddArea(FReflectionAnalysisData& record, const Area& v) {
   record.Add(std::move(area));
 }
 
-// Records of every case the reflection pages know, on a normal path of 42.5 km: no line of
-// sight by flag (0.5) and by a negative clearance (0.7), no areas (0.6), an area and a point
-// over water (1.0), a shielded area (1.33), an area without a reflection point (2.0), the
-// infinite k, and after it the nominal k of 1.4 outside the fixed list.
+// Records of every case the reflection pages know, on a normal path of 42.5 km: areas without
+// line of sight by flag (0.5), no areas in a clear beam (0.6) and in a blocked one (0.7), an
+// area and a point over water (1.0), a shielded area (1.33), an area without a reflection point
+// (2.0), the infinite k, and after it the nominal k of 1.4 outside the fixed list.
 inline void AddReflectionRecords(FReflectionAnalysisDataList& list) {
-  AddRecord(list, 0.5, 21.3, 18.4, -6.2).lineOfSight = false;
-  AddRecord(list, 0.6, 21.3, 18.4, -2.0);
-  // Areas, but the terrain stands 1.6 m into the beam.
-  AddArea(AddRecord(list, 0.7, 21.3, 18.4, -20.0), {.start = 5.0, .end = 6.0, .reflection = 5.5, .w = 1.2});
+  FReflectionAnalysisData& blind = AddRecord(list, 0.5, 21.3, 18.4, -6.2);
+  blind.lineOfSight = false;
+  AddArea(blind, {.start = 8.0, .end = 9.0, .reflection = 8.5, .w = 2.0});
+  // Without areas the analysis clears the flag: the first clear of the terrain, the second with
+  // the terrain standing 1.6 m into the beam.
+  AddRecord(list, 0.6, 21.3, 18.4, -2.0).lineOfSight = false;
+  AddRecord(list, 0.7, 21.3, 18.4, -20.0).lineOfSight = false;
   FReflectionAnalysisData& unity = AddRecord(list, 1.0, 18.7, 18.2, 6.4);
   AddArea(unity, {.start = 11.2,
                   .end = 13.85,

@@ -174,6 +174,7 @@ TEST_F(ProfileDrawnPage, ClearanceTableColumnsAndTheStandardRowApart) {
 }
 
 TEST_F(ProfileDrawnPage, TiltedTerrainWithTwoFrequencies) {
+  path->system.configFrequencyDiversity = 1;
   path->system.frequency.frequency2 = 7.625;
   profile_fixtures::AddReflectionRecords(path->reflectionAnalysis);
   paint(Kind::Tilted);

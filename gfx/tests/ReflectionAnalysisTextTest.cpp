@@ -1,9 +1,9 @@
 // The text form of the reflection analysis pages (tilted terrain, no tilted terrain, the
 // effectiveness of space diversity): whole pages of a normal path whose records hold every case
-// (no line of sight by flag and by a negative clearance, no areas, an area and a point, a
+// (no line of sight by flag and by the terrain in the beam, no areas, an area and a point, a
 // shielded area, an area without a reflection point, the infinite k ending the table before a
-// nominal k outside the list), with one frequency and with two, compared byte for byte with
-// pages written out from the report's line formats.
+// nominal k outside the list), with one frequency and with the two of frequency diversity,
+// compared byte for byte with pages written out from the report's line formats.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +12,8 @@
 
 namespace {
 
-using profile_fixtures::AddRecord;
 using profile_fixtures::AddArea;
+using profile_fixtures::AddRecord;
 using profile_fixtures::Heading;
 using profile_fixtures::Kind;
 
@@ -30,11 +30,19 @@ class ReflectionAnalysisText : public ::testing::Test {
 
   std::string page(Kind kind) { return profile_fixtures::Page(project, 1, kind); }
 
+  void useFrequencyDiversity() {
+    path->system.config1plus0 = 0;
+    path->system.configFrequencyDiversity = 1;
+    path->system.frequency.frequency2 = 7.625;
+  }
+
   MwProject project;
   MwNormalPath* path = nullptr;
 };
 
+// The second channel of a 1+0 system is not evaluated: one frequency column.
 TEST_F(ReflectionAnalysisText, TiltedTerrainOneFrequency) {
+  path->system.frequency.frequency2 = 7.625;
   EXPECT_EQ(page(Kind::Tilted),
             Heading("4.1.1") +
                 "       GROUND REFLEFCTION ANALYSIS\n"
@@ -62,10 +70,10 @@ TEST_F(ReflectionAnalysisText, TiltedTerrainOneFrequency) {
                 "       the receiver input level passes through a minimum\n");
 }
 
-// Both frequencies head the columns; the areas show both wave difference factors and their
-// difference.
+// With frequency diversity both frequencies head the columns; the areas show both wave
+// difference factors and their difference.
 TEST_F(ReflectionAnalysisText, TiltedTerrainTwoFrequencies) {
-  path->system.frequency.frequency2 = 7.625;
+  useFrequencyDiversity();
   EXPECT_EQ(page(Kind::Tilted),
             Heading("4.1.1") +
                 "       GROUND REFLEFCTION ANALYSIS\n"
@@ -123,7 +131,7 @@ TEST_F(ReflectionAnalysisText, NoTiltedTerrainOneFrequency) {
 }
 
 TEST_F(ReflectionAnalysisText, NoTiltedTerrainTwoFrequencies) {
-  path->system.frequency.frequency2 = 7.625;
+  useFrequencyDiversity();
   EXPECT_EQ(
       page(Kind::NotTilted),
       Heading("4.1.2") +
@@ -154,7 +162,7 @@ TEST_F(ReflectionAnalysisText, NoTiltedTerrainTwoFrequencies) {
 
 // The first frequency only, with or without a second one.
 TEST_F(ReflectionAnalysisText, EffectivenessOfSpaceDiversity) {
-  path->system.frequency.frequency2 = 7.625;
+  useFrequencyDiversity();
   EXPECT_EQ(page(Kind::SpaceDiv),
             Heading("4.1.3") +
                 "       GROUND REFLEFCTION ANALYSIS\n"
@@ -182,6 +190,44 @@ TEST_F(ReflectionAnalysisText, EffectivenessOfSpaceDiversity) {
                 "       Inf.      12.05         2.84              8.40   10.15    0.50 0.25 \n"
                 "       Maximum effectiviness of the selected antenna spacing is achieved,\n"
                 "       when the wavelength factor is 0.5.\n");
+}
+
+// The second frequency heads columns only where the analysis evaluated it: frequency diversity,
+// and on a normal path also the combined diversity.
+TEST(ReflectionAnalysisFrequencies, TheSecondWhereTheAnalysisEvaluatedIt) {
+  const struct {
+    const char* what;
+    bool repeater;
+    int frequencyDiversity, combined2Rx, combined4Rx;
+    double frequency2;
+    bool shown;
+  } cases[] = {
+      {"1+0 with a second channel", false, 0, 0, 0, 7.625, false},
+      {"frequency diversity", false, 1, 0, 0, 7.625, true},
+      {"combined diversity, 2 Rx", false, 0, 1, 0, 7.625, true},
+      {"combined diversity, 4 Rx", false, 0, 0, 1, 7.625, true},
+      {"frequency diversity without a second frequency", false, 1, 0, 0, 0.0, false},
+      {"repeater leg, frequency diversity", true, 1, 0, 0, 7.625, true},
+      {"repeater leg, combined diversity", true, 0, 1, 0, 7.625, false},
+  };
+  for (const auto& c : cases) {
+    MwProject project;
+    fixtures::Heading(project);
+    MwPath* path = c.repeater ? static_cast<MwPath*>(fixtures::AddBackToBackPath(project))
+                              : static_cast<MwPath*>(fixtures::AddNormalPath(project));
+    MwSystem& s = path->system;
+    s.config1plus0 = s.configSpaceDiversity = s.configStandby = 0;
+    s.configFrequencyDiversity = c.frequencyDiversity;
+    s.configCombined2Rx = c.combined2Rx;
+    s.configCombined4Rx = c.combined4Rx;
+    s.frequency.frequency = 7.575;
+    s.frequency.frequency2 = c.frequency2;
+    for (const Kind kind : {Kind::Tilted, Kind::NotTilted}) {
+      const std::string text = profile_fixtures::Page(project, 1, kind);
+      EXPECT_EQ(text.find("7.625") != std::string::npos, c.shown) << c.what;
+      EXPECT_NE(text.find("7.575"), std::string::npos) << c.what;
+    }
+  }
 }
 
 // Leg A of a back-to-back path: the leg's ends with the path's spacings. An infinite k without
