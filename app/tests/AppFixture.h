@@ -1,0 +1,147 @@
+#pragma once
+// Test support: the application with a scratch settings store and data folder, prompts that
+// answer as a test tells them and remember what was shown, and small projects.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "app/MwDocument.h"
+#include "app/MwFrame.h"
+#include "app/MwPrompts.h"
+#include "app/MwView.h"
+#include "app/mwApp.h"
+#include "dialogs/DlgCalculate.h"
+#include "objects/MwProject.h"
+
+namespace app_test {
+
+// One QApplication for the test program (offscreen, as the tests' environment sets it).
+inline void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "sendivo-test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = [] {
+    auto* created = new QApplication(argc, argv);
+    QApplication::setOrganizationName("Brannick Engineering");
+    QApplication::setApplicationName("Sendivo");
+    QStandardPaths::setTestModeEnabled(true);
+    return created;
+  }();
+  (void)application;
+}
+
+class TestPrompts : public MwPrompts {
+ public:
+  void Message(QWidget*, const QString& text, const QString& caption, QMessageBox::Icon) override {
+    shown << caption + ": " + text;
+  }
+  bool Question(QWidget*, const QString& text, const QString& caption) override {
+    shown << caption + ": " + text;
+    return answerYes;
+  }
+  Answer YesNoCancel(QWidget*, const QString& text, const QString& caption) override {
+    shown << caption + ": " + text;
+    return saveAnswer;
+  }
+  QString OpenFileName(QWidget*, const QString& title, const QString&) override {
+    shown << "open: " + title;
+    return fileName;
+  }
+  QString SaveFileName(QWidget*, const QString& title, const QString&) override {
+    shown << "save: " + title;
+    return fileName;
+  }
+  QString Directory(QWidget*, const QString& title) override {
+    shown << "folder: " + title;
+    return folder;
+  }
+  // The calculation dialog runs as it does for the user and is closed with OK when its run has
+  // ended; any other dialog is closed with OK at once.
+  int Run(QDialog& dialog) override {
+    ++dialogs;
+    if (auto* calculation = qobject_cast<DlgCalculate*>(&dialog)) {
+      QObject::connect(calculation, &DlgCalculate::calculated, calculation, &QDialog::accept);
+      finalStatus.clear();
+      QObject::connect(calculation, &DlgCalculate::calculated, calculation,
+                       [this, calculation] { finalStatus = calculation->ControlText(DlgCalculate::kStatus); });
+    } else {
+      QTimer::singleShot(0, &dialog, &QDialog::accept);
+    }
+    return dialog.exec();
+  }
+
+  QStringList shown;
+  bool answerYes = false;
+  Answer saveAnswer = Answer::No;
+  QString fileName;
+  QString folder;
+  int dialogs = 0;
+  QString finalStatus;
+};
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(folder.isValid());
+    store = std::make_unique<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat);
+    Restart();
+  }
+  void TearDown() override { app.reset(); }
+
+  // A new application on the same settings store, as at the next start of the program.
+  void Restart() {
+    app.reset();
+    app = std::make_unique<mwApp>(*store, prompts);
+    app->CreateMainWindow(false);
+    app->Frame().resize(900, 700);
+    app->Frame().show();
+  }
+
+  QString File(const QString& name) const { return folder.filePath(name); }
+  MwProject& Project() { return app->Document()->Project(); }
+  bool Enabled(int id) { return app->CommandState(id).enabled; }
+  // The message list, one message a line: for the failure messages of the tests.
+  std::string Listing() {
+    std::string text;
+    for (const std::string& line : app->Messages().GetStrings()) text += line + "\n";
+    return text;
+  }
+  int ActiveWindowId() {
+    MwView* view = app->ActiveView();
+    return view ? view->WindowId() : 0;
+  }
+
+  // Sites Oslo, Drammen and Kongsberg in the open project.
+  void AddSites() {
+    for (const char* name : {"Oslo", "Drammen", "Kongsberg"}) Project().Add(new MwNormalSite(name, 100.0, MwPosition()));
+  }
+  MwPath* AddPath(const char* a, const char* b) {
+    auto* path = new MwNormalPath;
+    path->siteAName = a;
+    path->siteBName = b;
+    path->geo.distance = 30.0;
+    Project().Add(path);
+    return Project().GetPath(std::string(a) + " - " + b);
+  }
+  void AddLink(MwPath* path) {
+    auto* link = new MwLink;
+    link->Add(path);
+    Project().Add(link);
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<QSettings> store;
+  TestPrompts prompts;
+  std::unique_ptr<mwApp> app;
+};
+
+}  // namespace app_test

@@ -1,0 +1,205 @@
+// The document: open, save and reopen, the save prompt, the report file beside the project, the
+// failures of opening, and the upgrade of version-6 positions.
+#include <QFile>
+#include <QMdiSubWindow>
+#include <fstream>
+#include <sstream>
+
+#include "AppFixture.h"
+#include "app/MwDocument.h"
+
+namespace {
+
+using app_test::AppTest;
+
+std::string Read(const QString& file) {
+  std::ifstream in(file.toStdString(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Document : public AppTest {
+ protected:
+  // A new project of three sites and two paths, saved as name.
+  void SaveNew(const QString& name) {
+    ASSERT_TRUE(app->CloseDocument());
+    ASSERT_TRUE(app->NewDocument());
+    AddSites();
+    AddPath("Oslo", "Drammen");
+    AddPath("Drammen", "Kongsberg");
+    Project().projectData.projectName = "Ringerike";
+    app->Document()->SetDirty(true);
+    prompts.fileName = File(name);
+    ASSERT_TRUE(app->SaveDocument(true));
+  }
+
+  QStringList Captions() {
+    QStringList captions;
+    for (QMdiSubWindow* child : app->Frame().Client().subWindowList()) captions << child->windowTitle();
+    return captions;
+  }
+};
+
+TEST_F(Document, SavesAndReopensTheProject) {
+  SaveNew("net.mw");
+  EXPECT_FALSE(app->Document()->IsDirty());
+  EXPECT_EQ(Captions(), QStringList{"Network Layout - [net.mw]"});
+  ASSERT_TRUE(app->CloseDocument());
+  EXPECT_EQ(app->Document(), nullptr);
+
+  Restart();
+  ASSERT_TRUE(app->Open(File("net.mw")));
+  EXPECT_EQ(Project().projectData.projectName, "Ringerike");
+  EXPECT_EQ(Project().GetNumberOfSites(), 3);
+  EXPECT_EQ(Project().GetNumberOfPaths(), 2);
+  EXPECT_FALSE(app->Document()->IsDirty());
+  EXPECT_EQ(ActiveWindowId(), MwView::kNetwork);
+  EXPECT_EQ(app->RecentFiles(), QStringList{File("net.mw")});
+}
+
+TEST_F(Document, SaveAsGivesANameWithoutExtensionTheProjectExtension) {
+  SaveNew("ringerike");
+  EXPECT_EQ(app->Document()->Path(), File("ringerike.mw"));
+  EXPECT_TRUE(QFile::exists(File("ringerike.mw")));
+}
+
+TEST_F(Document, ClosingAChangedProjectAsksToSave) {
+  SaveNew("net.mw");
+  Project().projectData.projectName = "Changed";
+  app->Document()->SetDirty(true);
+  const QString question = QString(mwApp::kName) + ": The document has been changed.\n\nDo you want to save the changes?";
+
+  prompts.saveAnswer = MwPrompts::Answer::Cancel;
+  EXPECT_FALSE(app->CloseDocument());
+  EXPECT_NE(app->Document(), nullptr);
+  EXPECT_EQ(prompts.shown.last(), question);
+
+  prompts.saveAnswer = MwPrompts::Answer::Yes;
+  EXPECT_TRUE(app->CloseDocument());
+  ASSERT_TRUE(app->Open(File("net.mw")));
+  EXPECT_EQ(Project().projectData.projectName, "Changed");
+
+  Project().projectData.projectName = "Dropped";
+  app->Document()->SetDirty(true);
+  prompts.saveAnswer = MwPrompts::Answer::No;
+  EXPECT_TRUE(app->CloseDocument());
+  ASSERT_TRUE(app->Open(File("net.mw")));
+  EXPECT_EQ(Project().projectData.projectName, "Changed");
+}
+
+TEST_F(Document, WritesTheReportFileBesideTheProjectWhenAsked) {
+  app->Preferences().generateAsciiReports = 1;
+  SaveNew("NET.MW");
+  const std::string text = Read(File("NET.txt"));
+  EXPECT_NE(text.find("RADIO-RELAY PROJECT"), std::string::npos);
+  EXPECT_NE(text.find('\f'), std::string::npos);
+
+  SaveNew("net.project");
+  EXPECT_FALSE(QFile::exists(File("net.txt")));
+  EXPECT_FALSE(QFile::exists(File("net.project.txt")));
+}
+
+TEST_F(Document, WritesNoReportFileUnlessAsked) {
+  SaveNew("net.mw");
+  EXPECT_FALSE(QFile::exists(File("net.txt")));
+}
+
+TEST(ReportFilePath, ReplacesAFinalProjectExtension) {
+  const std::pair<QString, QString> cases[] = {
+      {"/data/NET.MW", "/data/NET.txt"},  {"/data/net.mw", "/data/net.txt"}, {"/data/Net.Mw", "/data/Net.txt"},
+      {"/data/net.mw.bak", ""},           {"/data.mw/net", ""},              {"/data/net", ""},
+      {"/Data.MW/net.mw", "/Data.MW/net.txt"},
+  };
+  for (const auto& [project, report] : cases) EXPECT_EQ(MwDocument::ReportFilePath(project), report) << project.toStdString();
+}
+
+TEST_F(Document, OpenFailuresLeaveNoDocument) {
+  EXPECT_FALSE(app->Open(File("missing.mw")));
+  EXPECT_EQ(prompts.shown.last(), "Sendivo Message: Unable to open document.");
+  EXPECT_EQ(app->Document(), nullptr);
+
+  std::ofstream(File("bad.mw").toStdString()) << "not a project";
+  EXPECT_FALSE(app->Open(File("bad.mw")));
+  EXPECT_EQ(prompts.shown.last(), "Sendivo Message: Error reading data file");
+  EXPECT_EQ(app->Document(), nullptr);
+}
+
+TEST_F(Document, ClosingTheNetworkLayoutClosesTheProject) {
+  ASSERT_TRUE(app->NewDocument());
+  app->ShowView(MwView::kPathPerformance);
+  for (QMdiSubWindow* child : app->Frame().Client().subWindowList())
+    if (dynamic_cast<MwView*>(child->widget())->WindowId() == MwView::kPathPerformance) child->close();
+  QApplication::processEvents();
+  EXPECT_NE(app->Document(), nullptr) << "another view just closes";
+  EXPECT_EQ(app->Frame().Client().subWindowList().size(), 1);
+
+  app->Frame().Client().subWindowList().front()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(app->Document(), nullptr);
+  EXPECT_TRUE(app->Frame().Client().subWindowList().isEmpty());
+}
+
+TEST_F(Document, ClosingEmptiesTheMessageList) {
+  ASSERT_TRUE(app->NewDocument());
+  app->Messages().AddString("WARNING: test");
+  ASSERT_TRUE(app->CloseDocument());
+  EXPECT_TRUE(app->Messages().IsEmpty());
+}
+
+TEST_F(Document, TheDefaultPathPreferenceGoesToTheProject) {
+  app->Preferences().useDefaultPath = 1;
+  ASSERT_TRUE(app->NewDocument());
+  EXPECT_TRUE(Project().useFirstPathAsTemplate);
+}
+
+// Version 6 kept positions in the Logical Windows datum, x 10000, latitude and longitude the
+// other way round.
+TEST(UpgradeVersion6, ConvertsOldPositionsAndCentresTheLayout) {
+  MwProject project;
+  const auto old = [](double first, double second) {
+    MwPosition p;  // Logical Windows
+    p.latitude = first;
+    p.longitude = second;
+    return p;
+  };
+  project.Add(new MwNormalSite("Oslo", 0.0, old(107500.0, 599100.0)));
+  project.Add(new MwNormalSite("Moss", 0.0, old(106600.0, 594300.0)));
+  MwDatum wgs;
+  wgs.WGS_1980();
+  project.Add(new MwNormalSite("Kept", 0.0, MwPosition(10.2, 59.5, wgs)));
+
+  MwDocument::UpgradeVersion6(project);
+
+  const MwPosition& oslo = project.GetSite("Oslo")->position;
+  EXPECT_NEAR(oslo.latitude, 59.91, 1e-12);
+  EXPECT_NEAR(oslo.longitude, 10.75, 1e-12);
+  EXPECT_EQ(oslo.datum.datumName, "GRS 1980");
+  EXPECT_NEAR(project.GetSite("Moss")->position.latitude, 59.43, 1e-12);
+  const MwPosition& kept = project.GetSite("Kept")->position;
+  EXPECT_DOUBLE_EQ(kept.latitude, 59.5);
+  EXPECT_EQ(kept.datum.datumName, "WGS 1980");
+
+  // Midpoints over all sites: longitude 10.2 .. 10.75, latitude 59.43 .. 59.91.
+  EXPECT_NEAR(project.layoutCentre.longitude, 10.475, 1e-12);
+  EXPECT_NEAR(project.layoutCentre.latitude, 59.67, 1e-12);
+  EXPECT_EQ(project.layoutCentre.datum.datumName, "GRS 1980");
+}
+
+TEST(UpgradeVersion6, OneSiteIsTheCentreAndNoSitesChangeNothing) {
+  MwProject single;
+  MwPosition p;
+  p.latitude = 100000.0;
+  p.longitude = 600000.0;
+  single.Add(new MwNormalSite("Alone", 0.0, p));
+  MwDocument::UpgradeVersion6(single);
+  EXPECT_NEAR(single.layoutCentre.latitude, 60.0, 1e-12);
+  EXPECT_NEAR(single.layoutCentre.longitude, 10.0, 1e-12);
+
+  MwProject empty;
+  empty.layoutCentre.latitude = 1.0;
+  MwDocument::UpgradeVersion6(empty);
+  EXPECT_EQ(empty.layoutCentre.latitude, 1.0);
+}
+
+}  // namespace
