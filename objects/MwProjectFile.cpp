@@ -10,7 +10,7 @@ template <class T>
 std::string writeRoot(const T& root) {
   ObjectWriter out(ModelStreamClasses());
   writeRef(out, root);
-  return out.Data();
+  return out.Take();
 }
 
 template <class T>

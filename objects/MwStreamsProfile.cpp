@@ -1,5 +1,8 @@
 // Stream bodies of the terrain profile and of the reflection analysis results.
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "objects/MwStreams.h"
 
@@ -75,14 +78,20 @@ void StreamTraits<FSampleList>::Write(ObjectWriter& out, const FSampleList& list
 
 void StreamTraits<FSampleList>::Read(ObjectReader& in, FSampleList& list, std::int32_t version) {
   if (version == 1) in.SkipF64(2);
-  const std::size_t samples = in.ReadCount("profile samples");
-  for (std::size_t i = 0; i < samples; ++i) {
+  const std::size_t count = in.ReadCount("profile samples");
+  std::vector<std::unique_ptr<FSample>> samples;
+  for (std::size_t i = 0; i < count; ++i) {
     auto sample = readOwnedPtr<FSample>(in);
     if (!sample) in.Fail("Invalid sample found");
     if (!finite({sample->distance, sample->height}))
       in.Fail("Invalid sample found: its distance or height is not a finite number");
-    list.Add(std::move(sample));
+    samples.push_back(std::move(sample));
   }
+  // Added in their order, each sample goes to the end of the list: a profile stored in any other
+  // order would cost a shift of the whole list per sample. The stable sort keeps the file's order
+  // among equal samples, so that the last of them stays, as adding them in file order does.
+  std::stable_sort(samples.begin(), samples.end(), [](const auto& a, const auto& b) { return *a < *b; });
+  for (auto& sample : samples) list.Add(std::move(sample));
   if (version == 1) return;
   const std::size_t objects = in.ReadCount("profile objects");
   for (std::size_t i = 0; i < objects; ++i) {

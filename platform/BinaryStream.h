@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class BinaryWriter {
  public:
@@ -24,6 +25,8 @@ class BinaryWriter {
 
   const std::string& Data() const { return _data; }
   std::size_t Size() const { return _data.size(); }
+  // Hands the bytes over; the writer is empty afterwards.
+  std::string Take() { return std::move(_data); }
 
  private:
   template <typename T>

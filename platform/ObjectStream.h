@@ -22,6 +22,7 @@
 // "Corrupt file at byte N: ..." and never in a crash, a hang, a leak or a huge allocation.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -111,6 +112,8 @@ class ObjectWriter {
   const StreamClass& ClassOf(const std::type_info& type) const;
 
   const std::string& Data() const { return _out.Data(); }
+  // Hands the bytes over at the end of writing.
+  std::string Take() { return _out.Take(); }
 
  private:
   void writeClass(std::string_view name);
@@ -200,7 +203,7 @@ class ObjectReader {
   const StreamRegistry& _classes;
   BinaryReader _in;
   std::vector<const StreamClass*> _classTable;
-  std::vector<Entry> _objects;
+  std::deque<Entry> _objects;  // grows without moving what it holds
   int _depth = 0;
   std::size_t _copyAllowance;
 };

@@ -117,6 +117,23 @@ TEST(StreamRoundTrip, RecordsOutsideProjectsKeepTheirFields) {
   EXPECT_EQ(RoundTrip(diversity).values, diversity.values);
 }
 
+// Files of other writers may hold a profile in any order; reading gives what adding the samples
+// in file order gives: sorted, and of two equal samples the later one.
+TEST(StreamRoundTrip, ProfilesInAnyOrderReadAsAddedInFileOrder) {
+  const FSample stored[] = {{2.0, 100.0, FTerrainType(1)}, {3.0, 90.0}, {1.0, 50.0}, {2.0, 120.0},
+                            {2.0, 100.0, FTerrainType(5)}, {0.0, 70.0}};
+  FSampleList unsorted;
+  FSampleList expected;
+  for (const FSample& s : stored) {
+    unsorted.samples.push_back(std::make_unique<FSample>(s));
+    expected.Add(std::make_unique<FSample>(s));
+  }
+  FSampleList read = RoundTrip(unsorted);
+  FSampleList copy = expected;
+  EXPECT_EQ(samples::Dump(read), samples::Dump(copy));
+  EXPECT_EQ(read.samples[2]->terrainType.type, 5);
+}
+
 TEST(StreamRoundTrip, TextsKeepEveryByte) {
   MwProject project;
   project.projectData.projectName = std::string("Bodø\0°\xFF", 7);
