@@ -250,10 +250,10 @@ void MwGfxProfileAnalysis::GeneralData(std::ostream* out) {
   RuleLine(out);
   if (!out) lineCounter += 3;
 
+  const auto number = [](double value) { return MwFormat("%5.1f", value); };
   for (const auto& record : results->entries) {
     const double k = record->kFactor;
     const std::string kText = KText(k);
-    const auto number = [](double value) { return MwFormat("%5.1f", value); };
     const std::string distance = number(record->criticalDistance);
     const std::string radius = number(record->fresnelRadius);
     const std::string margin = number(record->fresnelMargin);
