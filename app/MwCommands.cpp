@@ -11,9 +11,6 @@ constexpr int shift(int key) { return int(Qt::ShiftModifier) | key; }
 
 using R = MwRule;
 
-// The profile reports view waits for the profile and reflection analysis reports.
-constexpr bool kProfileReports = false;
-
 constexpr MwCommand kCommands[] = {
     // File
     {cm::New, "&New", "Creates a new project", "New project", "new", R::NoDocument, true},
@@ -59,7 +56,7 @@ constexpr MwCommand kCommands[] = {
     {cm::ShowProfile, "Pro&file", "Shows the terrain profile of the selected path", "Path profile", "profile",
      R::Paths, false},
     {cm::ShowProfileReports, "Profile &Reports", "Shows the profile and reflection analysis reports",
-     "Profile reports", "profile-reports", R::Paths, kProfileReports},
+     "Profile reports", "profile-reports", R::Paths, true},
     {cm::ShowPathPerformance, "Perfor&mance", "Shows the path performance report of the selected path",
      "Path performance", "path-performance", R::Paths, true},
     {cm::ShowLinkPerformance, "Per&formance", "Shows the link performance report", "Link performance",
@@ -67,7 +64,7 @@ constexpr MwCommand kCommands[] = {
     {cm::ShowMessages, "&Messages", "Shows the errors and warnings of the last calculation or import", "Messages",
      "messages", R::Messages, true},
     {cm::ContextMenu, "Context &menu\tAlt+F10", "Opens the context menu of the view", nullptr, nullptr, R::View,
-     kProfileReports},
+     true},
     // Network layout window
     {cm::Undo, "&Undo\tCtrl+Z", "Undoes the last change of the network", "Undo", "undo", R::View, false},
     {cm::Redo, "&Redo\tCtrl+Shift+Z", "Redoes the change last undone", "Redo", "redo", R::View, false},
@@ -115,13 +112,13 @@ constexpr MwCommand kCommands[] = {
      false},
     // Profile reports view
     {cm::ProfileAnalysis, "&Profile analysis", "Shows the profile analysis report", nullptr, nullptr, R::View,
-     kProfileReports},
+     true},
     {cm::ReflectionTilted, "&Reflection analysis, tilted", "Shows the reflection analysis with tilted antennas",
-     nullptr, nullptr, R::View, kProfileReports},
+     nullptr, nullptr, R::View, true},
     {cm::ReflectionNotTilted, "Re&flection analysis, not tilted",
-     "Shows the reflection analysis with untilted antennas", nullptr, nullptr, R::View, kProfileReports},
+     "Shows the reflection analysis with untilted antennas", nullptr, nullptr, R::View, true},
     {cm::SpaceDiversity, "&Effectiveness of space diversity", "Shows the effectiveness of space diversity", nullptr,
-     nullptr, R::View, kProfileReports},
+     nullptr, R::View, true},
     // Bound in the frame's accelerators, handled by no one.
     {cm::Unhandled1, "", "", nullptr, nullptr, R::Always, false},
     {cm::Unhandled2, "", "", nullptr, nullptr, R::Always, false},

@@ -186,6 +186,19 @@ void MwFrame::ArrangeIcons() {
   }
 }
 
+void MwFrame::ShowContextMenu(MwView& view, const QPoint& global) {
+  if (view.ContextMenu().empty()) return;
+  QMenu menu(this);
+  for (const int id : view.ContextMenu()) {
+    if (id == 0)
+      menu.addSeparator();
+    else
+      menu.addAction(actions.value(id));
+  }
+  UpdateCommands();
+  menu.exec(global);
+}
+
 void MwFrame::UpdateCaptions() {
   for (QMdiSubWindow* child : client->subWindowList())
     if (auto* view = dynamic_cast<MwView*>(child->widget())) child->setWindowTitle(view->Caption());
@@ -226,7 +239,8 @@ void MwFrame::UpdateCommands() {
   for (auto it = actions.begin(); it != actions.end(); ++it) {
     const MwCommandState state = app.CommandState(it.key());
     it.value()->setEnabled(state.enabled);
-    const bool checkable = it.key() == cm::FitToWindow || it.key() == cm::ActualSize;
+    const bool checkable = it.key() == cm::FitToWindow || it.key() == cm::ActualSize ||
+                           (it.key() >= cm::ProfileAnalysis && it.key() <= cm::SpaceDiversity);
     it.value()->setCheckable(checkable);
     if (checkable) it.value()->setChecked(state.checked);
   }

@@ -38,6 +38,8 @@ class MwFrame : public QMainWindow {
   void AddView(MwView* view);
   void Raise(MwView* view);
   void ArrangeIcons();
+  // The view's context menu at a point of the screen, its commands enabled and checked as now.
+  void ShowContextMenu(MwView& view, const QPoint& global);
   // The captions of the child frames after the document's title changed.
   void UpdateCaptions();
   void UpdateRecentFiles();

@@ -25,6 +25,10 @@ class MwReportView : public MwGfxWindow, public MwView {
   void VnInvalid() override { MwGfxWindow::VnInvalid(); }
   MwGfxReport& Report() { return *report; }
 
+ signals:
+  // The right button was pressed: the view's context menu at that point of the screen.
+  void contextMenuRequested(const QPoint& global);
+
  protected:
   void Paint(MwWindowDC& dc) override;
   std::string HintText() override { return report->HintText(); }
@@ -55,4 +59,29 @@ class MwUnavailabilityPerformance : public MwReportView {
   const char* Title() const override { return "Link Performance"; }
   int AcceleratorTable() const override { return 8403; }
   int Menu() const override { return 8201; }
+};
+
+// The profile and reflection analysis reports: one page per leg, of the kind chosen in the
+// view's context menu; the profile analysis first.
+class MwProfileReport : public MwReportView {
+  Q_OBJECT
+
+ public:
+  MwProfileReport(MwDocument& document, const MwPreferences& preferences);
+  int WindowId() const override { return kProfileReports; }
+  const char* Title() const override { return "Profile Reports"; }
+  int AcceleratorTable() const override { return 8402; }
+  int Menu() const override { return 8201; }
+  std::span<const int> ContextMenu() const override;
+  // The page kinds 8139 to 8142, checked when shown.
+  MwCommandState CommandState(int id) const override;
+  void Command(int id) override;
+  // The command of the kind shown.
+  int Kind() const { return kind; }
+
+ protected:
+  void EvRButtonDown(MwGfxPoint point, QPoint global) override;
+
+ private:
+  int kind;
 };

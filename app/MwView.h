@@ -3,9 +3,11 @@
 // document sends its notifications to every view (100: the project changed, 101: redraw); the
 // frame merges the view's menu and accelerator table while it is active.
 #include <QString>
+#include <span>
+
+#include "gfx/windows/MwGfxWindow.h"
 
 class MwDocument;
-class MwGfxWindow;
 class QWidget;
 
 class MwView {
@@ -34,6 +36,12 @@ class MwView {
 
   virtual void VnUpdate() = 0;
   virtual void VnInvalid() = 0;
+  // The commands of the view's context menu (0: a separator); empty for none.
+  virtual std::span<const int> ContextMenu() const { return {}; }
+  // The state of a command that the view decides; disabled for the others.
+  virtual MwCommandState CommandState(int /*id*/) const { return {false, false}; }
+  // Runs a command of CommandState.
+  virtual void Command(int /*id*/) {}
 
   MwDocument& Document() const { return document; }
   // The caption of the view's child frame: "Network Layout - [NET.MW]".

@@ -1,6 +1,7 @@
 #include "app/mwApp.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -270,6 +271,12 @@ MwView* mwApp::createView(int windowId) {
       return view;
     }
     case MwView::kPathPerformance: return new MwPerformance(*document, preferences);
+    case MwView::kProfileReports: {
+      auto* view = new MwProfileReport(*document, preferences);
+      connect(view, &MwReportView::contextMenuRequested, frame.get(),
+              [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
+      return view;
+    }
     case MwView::kLinkPerformance: return new MwUnavailabilityPerformance(*document, preferences);
     // A double click on a message asks for the property sheet it concerns (openSheet); the
     // sheets come with the dialogs library, and until then it opens nothing.
@@ -290,7 +297,11 @@ MwView* mwApp::ShowView(int windowId) {
   }
   // The report of the selected path.
   auto* path = dynamic_cast<MwPath*>(document->Project().selectedMwo);
-  if (path && windowId == MwView::kPathPerformance && view->GfxWindow()) {
+  if (path && windowId == MwView::kProfileReports) {
+    view->GfxWindow()->SetCurrentPageNo(document->Project().FindLeg(path));
+    view->GfxWindow()->VnInvalid();
+  }
+  if (path && windowId == MwView::kPathPerformance) {
     // With return paths each path has two pages, its forward page first.
     const int number = document->Project().FindPath(path);
     const bool twoPages = document->Project().projectData.generateReturnPath != 0;
@@ -358,6 +369,8 @@ MwCommandState mwApp::CommandState(int id) const {
     case MwRule::ViewAndPrinter: return {false, false};
     case MwRule::View: {
       MwView* view = ActiveView();
+      if (view && id == cm::ContextMenu) return {!view->ContextMenu().empty(), false};
+      if (view && view->CommandState(id).enabled) return view->CommandState(id);
       MwGfxWindow* gfx = view ? view->GfxWindow() : nullptr;
       if (!gfx) return {false, false};
       switch (id) {
@@ -405,12 +418,19 @@ void mwApp::Command(int id) {
     case cm::CalculatePath:
       Calculate(dynamic_cast<MwPath*>(document->Project().selectedMwo), nullptr, view->Widget());
       break;
+    case cm::ContextMenu: frame->ShowContextMenu(*view, QCursor::pos()); break;
+    case cm::ProfileAnalysis:
+    case cm::ReflectionTilted:
+    case cm::ReflectionNotTilted:
+    case cm::SpaceDiversity: view->Command(id); break;
     case cm::ShowNetwork:
     case cm::ShowPathPerformance:
+    case cm::ShowProfileReports:
     case cm::ShowLinkPerformance:
     case cm::ShowMessages: {
       static constexpr std::pair<int, int> kViews[] = {{cm::ShowNetwork, MwView::kNetwork},
                                                        {cm::ShowPathPerformance, MwView::kPathPerformance},
+                                                       {cm::ShowProfileReports, MwView::kProfileReports},
                                                        {cm::ShowLinkPerformance, MwView::kLinkPerformance},
                                                        {cm::ShowMessages, MwView::kErrorList}};
       for (const auto& [command, windowId] : kViews)

@@ -28,6 +28,7 @@ const Row kRows[] = {
     {cm::CalculateProject, "Calculate project", {false, false, true, true}},
     {cm::ShowNetwork, "Network layout", {false, true, true, true}},
     {cm::ShowPathPerformance, "Path performance", {false, false, true, true}},
+    {cm::ShowProfileReports, "Profile reports", {false, false, true, true}},
     {cm::ShowLinkPerformance, "Link performance", {false, false, false, true}},
     {cm::MweToEqm, "Convert *.mwe", {true, true, true, true}},
     {cm::EqmToMwe, "Convert *.eqm", {true, true, true, true}},
@@ -39,7 +40,6 @@ const Row kRows[] = {
 const Row kRulesOnly[] = {
     {cm::ShowLinkLayout, "Link layout", {false, false, true, true}},
     {cm::ShowProfile, "Path profile", {false, false, true, true}},
-    {cm::ShowProfileReports, "Profile reports", {false, false, true, true}},
 };
 
 class CommandEnabling : public AppTest {

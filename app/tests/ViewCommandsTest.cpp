@@ -3,6 +3,7 @@
 // with their enabling and check marks.
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <vector>
 
 #include "AppFixture.h"
 #include "app/MwCommands.h"
@@ -121,6 +122,41 @@ TEST_F(ViewCommands, ZoomCommandsAndTheirCheckMarks) {
   EXPECT_DOUBLE_EQ(window.GetZoom(), 0.75);
   EXPECT_FALSE(window.IsFitToWindow());
   EXPECT_FALSE(app->CommandState(cm::ActualSize).checked);
+}
+
+TEST_F(ViewCommands, TheProfileReportsShowTheKindChosenAtTheSelectedLeg) {
+  // A back-to-back path has two legs: the third path starts on leg 4.
+  Project().Add(new MwBackToBackSite("Jonsknuten", 900.0, MwPosition()));
+  auto* repeater = new MwBackToBackPath;
+  repeater->siteAName = "Kongsberg";
+  repeater->repeaterSiteName = "Jonsknuten";
+  repeater->siteBName = "Oslo";
+  Project().Add(repeater);
+  Project().selectedMwo = Project().GetPath(3u);
+  ASSERT_EQ(Project().FindLeg(Project().GetPath(3u)), 4);
+
+  app->Command(cm::ShowProfileReports);
+  ASSERT_EQ(ActiveWindowId(), MwView::kProfileReports);
+  EXPECT_EQ(Active().GetMaxPage(), 5);
+  EXPECT_EQ(Active().GetCurrentPage(), 4);
+  EXPECT_TRUE(Enabled(cm::ContextMenu));
+
+  const int kinds[] = {cm::ProfileAnalysis, cm::ReflectionTilted, cm::ReflectionNotTilted, cm::SpaceDiversity};
+  EXPECT_EQ(std::vector<int>(app->ActiveView()->ContextMenu().begin(), app->ActiveView()->ContextMenu().end()),
+            std::vector<int>(std::begin(kinds), std::end(kinds)));
+  EXPECT_TRUE(app->CommandState(cm::ProfileAnalysis).checked) << "starts on the profile analysis";
+  for (const int kind : kinds) {
+    app->Command(kind);
+    for (const int other : kinds) {
+      EXPECT_TRUE(Enabled(other));
+      EXPECT_EQ(app->CommandState(other).checked, other == kind) << other << " after " << kind;
+    }
+    EXPECT_EQ(Active().GetCurrentPage(), 4) << "the page stays";
+  }
+
+  app->Command(cm::ShowPathPerformance);
+  EXPECT_FALSE(Enabled(cm::ProfileAnalysis)) << "a command of the profile reports view only";
+  EXPECT_FALSE(Enabled(cm::ContextMenu));
 }
 
 TEST_F(ViewCommands, TheMessagesViewHasNoZoomOrPages) {

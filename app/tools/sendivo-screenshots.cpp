@@ -91,6 +91,17 @@ int main(int argc, char* argv[]) {
   save(app.Frame(), "main-path-performance");
   app.Command(cm::NextPage);
   save(app.Frame(), "main-path-performance-2");
+  showMaximized(app, MwView::kProfileReports);
+  // The last leg: in the example network the crossing of the fjord, which reflects on the water.
+  if (MwGfxWindow* reports = app.ActiveView()->GfxWindow()) reports->SetCurrentPageNo(reports->GetMaxPage());
+  const std::pair<int, const char*> kinds[] = {{cm::ProfileAnalysis, "main-profile-analysis"},
+                                               {cm::ReflectionTilted, "main-reflection-tilted"},
+                                               {cm::ReflectionNotTilted, "main-reflection-not-tilted"},
+                                               {cm::SpaceDiversity, "main-space-diversity"}};
+  for (const auto& [kind, name] : kinds) {
+    app.Command(kind);
+    save(app.Frame(), name);
+  }
   showMaximized(app, MwView::kLinkPerformance);
   save(app.Frame(), "main-link-performance");
   app.Command(cm::ActualSize);
