@@ -19,7 +19,8 @@
 // against the bytes that remain, every class name against the registered classes, every version
 // against the class's current one, every pointer's class against the class expected there, and
 // limits how deep objects nest, so that a damaged or hostile file ends in an XMsg
-// "Corrupt file at byte N: ..." and never in a crash, a hang, a leak or a huge allocation.
+// "Corrupt file at byte N: ..." and never in a crash, a leak or a huge allocation. The framing's
+// own work grows linearly with the data.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
