@@ -33,7 +33,8 @@ constexpr int DeleteLink = 3116, NewLink = 3117, LinkData = 8120;
 constexpr int ProfileSheet = 8133, AntennaHeights = 8134;
 constexpr int ShowHeightLines = 8135, ShowReflectionAreas = 8147, ShowReflectionPoints = 8148;
 // The profile reports view: the page kind
-constexpr int ProfileAnalysis = 8139, ReflectionNotTilted = 8140, ReflectionTilted = 8141, SpaceDiversity = 8142;
+constexpr int ProfileAnalysis = 8139, ReflectionNotTilted = 8140, ReflectionTilted = 8141,
+              SpaceDiversity = 8142;
 // In the frame's accelerators, handled by nobody
 constexpr int Unhandled1 = 24326, Unhandled2 = 24353;
 }  // namespace cm
@@ -42,15 +43,15 @@ constexpr int Unhandled1 = 24326, Unhandled2 = 24353;
 // say so with Available() false and stay disabled.
 enum class MwRule {
   Always,
-  NoDocument,       // only when no document is open
-  Document,         // a document is open
-  Changed,          // the document is changed
-  Paths,            // the project has at least one path (and so a document is open)
-  Links,            // the project has at least one link
-  Messages,         // the message list is not empty
-  SelectedPath,     // the project's selected object is a path
-  ViewAndPrinter,   // a view is active and a printer is available
-  View,             // decided by the active view (zoom, paging, page kind)
+  NoDocument,      // only when no document is open
+  Document,        // a document is open
+  Changed,         // the document is changed
+  Paths,           // the project has at least one path (and so a document is open)
+  Links,           // the project has at least one link
+  Messages,        // the message list is not empty
+  SelectedPath,    // the project's selected object is a path
+  ViewAndPrinter,  // a view is active and a printer is available
+  View,            // decided by the active view (zoom, paging, page kind)
 };
 
 struct MwCommand {
@@ -60,7 +61,7 @@ struct MwCommand {
   const char* tooltip;  // toolbar tooltip; null: the text without "&" and shortcut
   const char* icon;     // toolbar bitmap, a resource under :/icons/; null: none
   MwRule rule;
-  bool available;       // its window or dialog exists in this program
+  bool available;  // its window or dialog exists in this program
 };
 
 std::span<const MwCommand> MwCommandTable();

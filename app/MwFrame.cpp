@@ -42,7 +42,8 @@ class MwChildFrame : public QMdiSubWindow {
     }
     // The document deletes this frame with the others: not inside its own event.
     event->ignore();
-    QMetaObject::invokeMethod(&app, [&app = app] { app.CloseDocument(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app, [&app = app] { app.CloseDocument(); }, Qt::QueuedConnection);
   }
 
  private:
@@ -80,7 +81,8 @@ void MwFrame::buildActions() {
     auto* action = new QAction(QString(command.text), this);
     action->setObjectName(QString::number(command.id));
     action->setStatusTip(command.hint);
-    QString tip = command.tooltip ? QString(command.tooltip) : QString(command.text).section('\t', 0, 0).remove('&');
+    QString tip =
+        command.tooltip ? QString(command.tooltip) : QString(command.text).section('\t', 0, 0).remove('&');
     action->setToolTip(tip);
     if (command.icon) action->setIcon(icon(command.icon));
     action->setShortcutVisibleInContextMenu(true);
@@ -159,7 +161,8 @@ void MwFrame::AddView(MwView* view) {
   client->addSubWindow(child);
   if (MwGfxWindow* gfx = view->GfxWindow()) {
     connect(gfx, &MwGfxWindow::hintText, this, &MwFrame::SetStatusText);
-    connect(gfx, &MwGfxWindow::documentChanged, this, [&document = view->Document()] { document.SetDirty(true); });
+    connect(gfx, &MwGfxWindow::documentChanged, this,
+            [&document = view->Document()] { document.SetDirty(true); });
     // A view whose painting fails closes itself, after the paint event it failed in.
     connect(gfx, &MwGfxWindow::paintFailed, child, &QWidget::close, Qt::QueuedConnection);
   }
@@ -283,7 +286,8 @@ QPixmap MwFrame::SplashPixmap() {
   text.setPixelSize(14);
   text.setBold(false);
   painter.setFont(text);
-  painter.drawText(QRectF(160, 110, 250, 24), Qt::AlignLeft | Qt::AlignVCenter, "Microwave radio link planning");
+  painter.drawText(QRectF(160, 110, 250, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   "Microwave radio link planning");
   painter.drawText(QRectF(160, 190, 250, 24), Qt::AlignLeft | Qt::AlignVCenter, "Starting Sendivo...");
   return pixmap;
 }

@@ -4,9 +4,9 @@
 // Edit and View menus stand between File and Window and its accelerator table comes before the
 // frame's: of two rows with the same key, the first wins.
 #include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QKeySequence>
 #include <QPixmap>
 #include <span>
 

@@ -44,7 +44,8 @@ class MwNetwork::Layout {
     const double centreX = (area.left + area.right) / 2.0;
     const double centreY = (area.top + area.bottom) / 2.0;
     for (MwSite* site : sites) {
-      const int x = int(std::lround(centreX + ((site->position.longitude - (west + east) / 2) * shrink) * scale));
+      const int x =
+          int(std::lround(centreX + ((site->position.longitude - (west + east) / 2) * shrink) * scale));
       const int y = int(std::lround(centreY + (site->position.latitude - (south + north) / 2) * scale));
       points[site->storedName()] = {x, y};
       shapes.emplace_back(site, symbol(*site, x, y, paperWidth, paperHeight));

@@ -19,7 +19,9 @@ constexpr const char* kLinkLine = "Link_Line_Thickness";
 const char* yesNo(std::int32_t flag) { return flag ? "Yes" : "No"; }
 
 // The C library's reading of a number: the leading digits, 0 without any.
-std::int32_t leadingNumber(const std::string& text) { return std::int32_t(std::strtol(text.c_str(), nullptr, 10)); }
+std::int32_t leadingNumber(const std::string& text) {
+  return std::int32_t(std::strtol(text.c_str(), nullptr, 10));
+}
 
 void readValue(QSettings& store, const char* name, const std::function<void(const std::string&)>& take) {
   if (store.contains(name)) take(store.value(name).toString().toStdString());
@@ -32,11 +34,15 @@ void ReadPreferences(QSettings& store, MwPreferences& preferences, std::string& 
   installDirectory.clear();
   readValue(store, kCompany, [&](const std::string& text) { preferences.companyName = text; });
   readValue(store, kEquipment, [&](const std::string& text) { preferences.equipmentFile = text; });
-  readValue(store, kGenerateAscii, [&](const std::string& text) { preferences.generateAsciiReports = text == "Yes"; });
-  readValue(store, kDefaultPath, [&](const std::string& text) { preferences.useDefaultPath = text == "Yes"; });
+  readValue(store, kGenerateAscii,
+            [&](const std::string& text) { preferences.generateAsciiReports = text == "Yes"; });
+  readValue(store, kDefaultPath,
+            [&](const std::string& text) { preferences.useDefaultPath = text == "Yes"; });
   readValue(store, kInstallDirectory, [&](const std::string& text) { installDirectory = text; });
-  readValue(store, kPathLine, [&](const std::string& text) { preferences.pathLineWidth = leadingNumber(text); });
-  readValue(store, kLinkLine, [&](const std::string& text) { preferences.linkLineWidth = leadingNumber(text); });
+  readValue(store, kPathLine,
+            [&](const std::string& text) { preferences.pathLineWidth = leadingNumber(text); });
+  readValue(store, kLinkLine,
+            [&](const std::string& text) { preferences.linkLineWidth = leadingNumber(text); });
 }
 
 void WritePreferences(QSettings& store, const MwPreferences& preferences) {

@@ -3,7 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 
-void MwPrompts::Message(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon) {
+void MwPrompts::Message(QWidget* parent, const QString& text, const QString& caption,
+                        QMessageBox::Icon icon) {
   QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
   box.exec();
 }
@@ -13,10 +14,14 @@ bool MwPrompts::Question(QWidget* parent, const QString& text, const QString& ca
 }
 
 MwPrompts::Answer MwPrompts::YesNoCancel(QWidget* parent, const QString& text, const QString& caption) {
-  switch (QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+  switch (QMessageBox::question(parent, caption, text,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
   }
 }
 

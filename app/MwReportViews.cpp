@@ -1,15 +1,16 @@
 #include "app/MwReportViews.h"
 
+#include "app/MwCommands.h"
 #include "app/MwDocument.h"
 #include "gfx/reports/MwGfxLinkPerformance.h"
 #include "gfx/reports/MwGfxPathPerformance.h"
-#include "app/MwCommands.h"
 #include "gfx/reports/MwGfxSpaceDiv.h"
 
 namespace {
 
 // The page kinds in the order of the context menu.
-constexpr int kKinds[] = {cm::ProfileAnalysis, cm::ReflectionTilted, cm::ReflectionNotTilted, cm::SpaceDiversity};
+constexpr int kKinds[] = {cm::ProfileAnalysis, cm::ReflectionTilted, cm::ReflectionNotTilted,
+                          cm::SpaceDiversity};
 
 }  // namespace
 
@@ -34,7 +35,8 @@ void MwReportView::Paint(MwWindowDC& dc) {
 MwPerformance::MwPerformance(MwDocument& document, const MwPreferences& preferences)
     : MwReportView(document, preferences, std::make_unique<MwGfxPathPerformance>(document.Project())) {}
 
-MwUnavailabilityPerformance::MwUnavailabilityPerformance(MwDocument& document, const MwPreferences& preferences)
+MwUnavailabilityPerformance::MwUnavailabilityPerformance(MwDocument& document,
+                                                         const MwPreferences& preferences)
     : MwReportView(document, preferences, std::make_unique<MwGfxLinkPerformance>(document.Project())) {}
 
 MwProfileReport::MwProfileReport(MwDocument& document, const MwPreferences& preferences)
@@ -52,11 +54,20 @@ MwCommandState MwProfileReport::CommandState(int id) const {
 void MwProfileReport::Command(int id) {
   auto& report = static_cast<MwGfxSpaceDiv&>(Report());
   switch (id) {
-    case cm::ProfileAnalysis: report.SetProfileAnalysis(); break;
-    case cm::ReflectionTilted: report.SetReflectionAnalysisTilted(); break;
-    case cm::ReflectionNotTilted: report.SetReflectionAnalysisNotTilted(); break;
-    case cm::SpaceDiversity: report.SetSpaceDiv(); break;
-    default: return;
+    case cm::ProfileAnalysis:
+      report.SetProfileAnalysis();
+      break;
+    case cm::ReflectionTilted:
+      report.SetReflectionAnalysisTilted();
+      break;
+    case cm::ReflectionNotTilted:
+      report.SetReflectionAnalysisNotTilted();
+      break;
+    case cm::SpaceDiversity:
+      report.SetSpaceDiv();
+      break;
+    default:
+      return;
   }
   kind = id;
   VnInvalid();

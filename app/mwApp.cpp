@@ -96,9 +96,10 @@ QString mwApp::EquipmentFilePath() const {
 void mwApp::ReadEquipment() {
   const QString file = EquipmentFilePath();
   if (!std::ifstream(file.toStdString(), std::ios::binary)) {
-    if (prompts.Question(window(),
-                         "Could not open equipment data file for reading.\nWould you like to correct this file now?",
-                         "Preferences"))
+    if (prompts.Question(
+            window(),
+            "Could not open equipment data file for reading.\nWould you like to correct this file now?",
+            "Preferences"))
       Command(cm::Preferences);
     return;
   }
@@ -161,7 +162,8 @@ bool mwApp::Open(const QString& file) {
     case MwDocument::OpenResult::ReadError:
       prompts.Message(window(), "Error reading data file", kSendivoMessage, QMessageBox::Warning);
       return false;
-    case MwDocument::OpenResult::Opened: break;
+    case MwDocument::OpenResult::Opened:
+      break;
   }
   document = std::move(read);
   connect(document.get(), &MwDocument::dirtyChanged, this, &mwApp::commandsChanged);
@@ -174,13 +176,15 @@ bool mwApp::Open(const QString& file) {
 bool mwApp::CloseDocument() {
   if (!document) return true;
   if (document->IsDirty()) {
-    switch (prompts.YesNoCancel(window(), "The document has been changed.\n\nDo you want to save the changes?",
-                                kName)) {
+    switch (prompts.YesNoCancel(
+        window(), "The document has been changed.\n\nDo you want to save the changes?", kName)) {
       case MwPrompts::Answer::Yes:
         if (!SaveDocument(false)) return false;
         break;
-      case MwPrompts::Answer::No: break;
-      case MwPrompts::Answer::Cancel: return false;
+      case MwPrompts::Answer::No:
+        break;
+      case MwPrompts::Answer::Cancel:
+        return false;
     }
   }
   // The views refer to the document: they go first. Closing the last view of the project in
@@ -257,7 +261,8 @@ void mwApp::Calculate(MwPath* path, MwLink* link, QWidget* parent) {
 MwView* mwApp::FindView(int windowId) const {
   if (!frame) return nullptr;
   for (QMdiSubWindow* child : frame->Client().subWindowList())
-    if (auto* view = dynamic_cast<MwView*>(child->widget()); view && view->WindowId() == windowId) return view;
+    if (auto* view = dynamic_cast<MwView*>(child->widget()); view && view->WindowId() == windowId)
+      return view;
   return nullptr;
 }
 
@@ -270,18 +275,22 @@ MwView* mwApp::createView(int windowId) {
       connect(view, &MwNetwork::selectionChanged, this, &mwApp::commandsChanged);
       return view;
     }
-    case MwView::kPathPerformance: return new MwPerformance(*document, preferences);
+    case MwView::kPathPerformance:
+      return new MwPerformance(*document, preferences);
     case MwView::kProfileReports: {
       auto* view = new MwProfileReport(*document, preferences);
       connect(view, &MwReportView::contextMenuRequested, frame.get(),
               [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
       return view;
     }
-    case MwView::kLinkPerformance: return new MwUnavailabilityPerformance(*document, preferences);
+    case MwView::kLinkPerformance:
+      return new MwUnavailabilityPerformance(*document, preferences);
     // A double click on a message asks for the property sheet it concerns (openSheet); the
     // sheets come with the dialogs library, and until then it opens nothing.
-    case MwView::kErrorList: return new MwErrorList(*document, messages);
-    default: return nullptr;
+    case MwView::kErrorList:
+      return new MwErrorList(*document, messages);
+    default:
+      return nullptr;
   }
 }
 
@@ -315,7 +324,8 @@ MwView* mwApp::ShowView(int windowId) {
 // --- equipment conversions ---------------------------------------------------------------------------
 
 void mwApp::convertMweToEqm() {
-  const QString source = prompts.OpenFileName(window(), "Select *.mwe file to convert to *.eqm", "MWE files (*.mwe)");
+  const QString source =
+      prompts.OpenFileName(window(), "Select *.mwe file to convert to *.eqm", "MWE files (*.mwe)");
   if (source.isEmpty()) return;
   const QString target = prompts.SaveFileName(window(), "Select *.eqm file", "EQM file (*.eqm)");
   if (target.isEmpty()) return;
@@ -327,7 +337,8 @@ void mwApp::convertMweToEqm() {
 }
 
 void mwApp::convertEqmToMwe() {
-  const QString source = prompts.OpenFileName(window(), "Select *.eqm file to convert to *.mwe", "EQM file (*.eqm)");
+  const QString source =
+      prompts.OpenFileName(window(), "Select *.eqm file to convert to *.mwe", "EQM file (*.eqm)");
   if (source.isEmpty()) return;
   // The text files are written into a folder that may not hold one yet: a folder is chosen,
   // not a file in it.
@@ -353,20 +364,28 @@ MwCommandState mwApp::CommandState(int id) const {
   if (!command || !command->available) return {false, false};
   MwProject* project = document ? &document->Project() : nullptr;
   switch (command->rule) {
-    case MwRule::Always: return {true, false};
-    case MwRule::NoDocument: return {!document, false};
-    case MwRule::Document: return {document != nullptr, false};
-    case MwRule::Changed: return {document && document->IsDirty(), false};
-    case MwRule::Paths: return {project && project->GetNumberOfPaths() > 0, false};
-    case MwRule::Links: return {project && project->GetNumberOfLinks() > 0, false};
-    case MwRule::Messages: return {!messages.IsEmpty(), false};
+    case MwRule::Always:
+      return {true, false};
+    case MwRule::NoDocument:
+      return {!document, false};
+    case MwRule::Document:
+      return {document != nullptr, false};
+    case MwRule::Changed:
+      return {document && document->IsDirty(), false};
+    case MwRule::Paths:
+      return {project && project->GetNumberOfPaths() > 0, false};
+    case MwRule::Links:
+      return {project && project->GetNumberOfLinks() > 0, false};
+    case MwRule::Messages:
+      return {!messages.IsEmpty(), false};
     case MwRule::SelectedPath: {
       const MwView* view = ActiveView();
       return {project && view && view->WindowId() == MwView::kNetwork &&
                   dynamic_cast<MwPath*>(project->selectedMwo) != nullptr,
               false};
     }
-    case MwRule::ViewAndPrinter: return {false, false};
+    case MwRule::ViewAndPrinter:
+      return {false, false};
     case MwRule::View: {
       MwView* view = ActiveView();
       if (view && id == cm::ContextMenu) return {!view->ContextMenu().empty(), false};
@@ -374,12 +393,18 @@ MwCommandState mwApp::CommandState(int id) const {
       MwGfxWindow* gfx = view ? view->GfxWindow() : nullptr;
       if (!gfx) return {false, false};
       switch (id) {
-        case cm::FitToWindow: return gfx->CeFitToWindow();
-        case cm::ActualSize: return gfx->CeActualSize();
-        case cm::Zoom: return gfx->CeZoom();
-        case cm::NextPage: return gfx->CeNextPage();
-        case cm::PrevPage: return gfx->CePrevPage();
-        default: return {false, false};
+        case cm::FitToWindow:
+          return gfx->CeFitToWindow();
+        case cm::ActualSize:
+          return gfx->CeActualSize();
+        case cm::Zoom:
+          return gfx->CeZoom();
+        case cm::NextPage:
+          return gfx->CeNextPage();
+        case cm::PrevPage:
+          return gfx->CePrevPage();
+        default:
+          return {false, false};
       }
     }
   }
@@ -391,38 +416,70 @@ void mwApp::Command(int id) {
   MwView* view = ActiveView();
   MwGfxWindow* gfx = view ? view->GfxWindow() : nullptr;
   switch (id) {
-    case cm::New: NewDocument(); break;
+    case cm::New:
+      NewDocument();
+      break;
     case cm::Open: {
       const QString file = prompts.OpenFileName(window(), "Open", kProjectFilter);
       if (!file.isEmpty()) Open(file);
       break;
     }
-    case cm::Close: CloseDocument(); break;
-    case cm::Save: SaveDocument(false); break;
-    case cm::SaveAs: SaveDocument(true); break;
-    case cm::Exit: frame->close(); break;
-    case cm::MweToEqm: convertMweToEqm(); break;
-    case cm::EqmToMwe: convertEqmToMwe(); break;
-    case cm::Cascade: frame->Client().cascadeSubWindows(); break;
-    case cm::Tile: frame->Client().tileSubWindows(); break;
-    case cm::ArrangeIcons: frame->ArrangeIcons(); break;
-    case cm::CloseAll: CloseDocument(); break;
-    case cm::HelpContents: MwHelp::Show(MwHelp::kContents); break;
-    case cm::HelpUsing: MwHelp::ShowAnchor(MwHelp::kUsingHelp); break;
+    case cm::Close:
+      CloseDocument();
+      break;
+    case cm::Save:
+      SaveDocument(false);
+      break;
+    case cm::SaveAs:
+      SaveDocument(true);
+      break;
+    case cm::Exit:
+      frame->close();
+      break;
+    case cm::MweToEqm:
+      convertMweToEqm();
+      break;
+    case cm::EqmToMwe:
+      convertEqmToMwe();
+      break;
+    case cm::Cascade:
+      frame->Client().cascadeSubWindows();
+      break;
+    case cm::Tile:
+      frame->Client().tileSubWindows();
+      break;
+    case cm::ArrangeIcons:
+      frame->ArrangeIcons();
+      break;
+    case cm::CloseAll:
+      CloseDocument();
+      break;
+    case cm::HelpContents:
+      MwHelp::Show(MwHelp::kContents);
+      break;
+    case cm::HelpUsing:
+      MwHelp::ShowAnchor(MwHelp::kUsingHelp);
+      break;
     case cm::About: {
       DlgAbout about(window());
       prompts.Run(about);
       break;
     }
-    case cm::CalculateProject: Calculate(nullptr, nullptr, window()); break;
+    case cm::CalculateProject:
+      Calculate(nullptr, nullptr, window());
+      break;
     case cm::CalculatePath:
       Calculate(dynamic_cast<MwPath*>(document->Project().selectedMwo), nullptr, view->Widget());
       break;
-    case cm::ContextMenu: frame->ShowContextMenu(*view, QCursor::pos()); break;
+    case cm::ContextMenu:
+      frame->ShowContextMenu(*view, QCursor::pos());
+      break;
     case cm::ProfileAnalysis:
     case cm::ReflectionTilted:
     case cm::ReflectionNotTilted:
-    case cm::SpaceDiversity: view->Command(id); break;
+    case cm::SpaceDiversity:
+      view->Command(id);
+      break;
     case cm::ShowNetwork:
     case cm::ShowPathPerformance:
     case cm::ShowProfileReports:
@@ -437,12 +494,23 @@ void mwApp::Command(int id) {
         if (command == id) ShowView(windowId);
       break;
     }
-    case cm::FitToWindow: gfx->CmFitToWindow(); break;
-    case cm::ActualSize: gfx->CmActualSize(); break;
-    case cm::Zoom: gfx->CmZoom(); break;
-    case cm::NextPage: gfx->CmNextPage(); break;
-    case cm::PrevPage: gfx->CmPrevPage(); break;
-    default: break;
+    case cm::FitToWindow:
+      gfx->CmFitToWindow();
+      break;
+    case cm::ActualSize:
+      gfx->CmActualSize();
+      break;
+    case cm::Zoom:
+      gfx->CmZoom();
+      break;
+    case cm::NextPage:
+      gfx->CmNextPage();
+      break;
+    case cm::PrevPage:
+      gfx->CmPrevPage();
+      break;
+    default:
+      break;
   }
   emit commandsChanged();
 }

@@ -67,9 +67,9 @@ DlgCalculate::DlgCalculate(QWidget* parent, MessageList* errorList, MwProject* p
   layout->addWidget(statistics);
   layout->addLayout(buttons);
   // Wide enough for the longest step text, so that the dialog does not jump while it runs.
-  setMinimumWidth(fontMetrics().horizontalAdvance(
-                      "Calculating combined 4Rx frequency/space diversity improvment...") +
-                  60);
+  setMinimumWidth(
+      fontMetrics().horizontalAdvance("Calculating combined 4Rx frequency/space diversity improvment...") +
+      60);
 }
 
 DlgCalculate::~DlgCalculate() = default;

@@ -70,8 +70,9 @@ class TestPrompts : public MwPrompts {
     if (auto* calculation = qobject_cast<DlgCalculate*>(&dialog)) {
       QObject::connect(calculation, &DlgCalculate::calculated, calculation, &QDialog::accept);
       finalStatus.clear();
-      QObject::connect(calculation, &DlgCalculate::calculated, calculation,
-                       [this, calculation] { finalStatus = calculation->ControlText(DlgCalculate::kStatus); });
+      QObject::connect(calculation, &DlgCalculate::calculated, calculation, [this, calculation] {
+        finalStatus = calculation->ControlText(DlgCalculate::kStatus);
+      });
     } else {
       QTimer::singleShot(0, &dialog, &QDialog::accept);
     }
@@ -122,7 +123,8 @@ class AppTest : public ::testing::Test {
 
   // Sites Oslo, Drammen and Kongsberg in the open project.
   void AddSites() {
-    for (const char* name : {"Oslo", "Drammen", "Kongsberg"}) Project().Add(new MwNormalSite(name, 100.0, MwPosition()));
+    for (const char* name : {"Oslo", "Drammen", "Kongsberg"})
+      Project().Add(new MwNormalSite(name, 100.0, MwPosition()));
   }
   MwPath* AddPath(const char* a, const char* b) {
     auto* path = new MwNormalPath;

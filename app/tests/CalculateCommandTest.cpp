@@ -32,7 +32,8 @@ TEST_F(CalculateCommand, FillsTheMessageListAndRaisesTheMessagesView) {
 
   EXPECT_EQ(prompts.dialogs, 1);
   EXPECT_EQ(prompts.finalStatus, "There are errors");
-  EXPECT_TRUE(app->Messages().Contains("ERROR: Oslo - Drammen, Frequency is less or equal than 0 GHz")) << Listing();
+  EXPECT_TRUE(app->Messages().Contains("ERROR: Oslo - Drammen, Frequency is less or equal than 0 GHz"))
+      << Listing();
   EXPECT_EQ(ActiveWindowId(), MwView::kErrorList);
   EXPECT_EQ(Listed().size(), app->Messages().GetCount());
   EXPECT_TRUE(app->Document()->IsDirty()) << "notification 100 marks the document changed";
@@ -73,7 +74,8 @@ TEST_F(CalculateCommand, CalculatePathTakesTheSelectedPath) {
   app->Command(cm::CalculatePath);
   ASSERT_FALSE(app->Messages().IsEmpty());
   for (const std::string& text : app->Messages().GetStrings())
-    EXPECT_TRUE(text.starts_with("ERROR: Oslo - Drammen, ") || text.starts_with("WARNING: Oslo - Drammen, ")) << text;
+    EXPECT_TRUE(text.starts_with("ERROR: Oslo - Drammen, ") || text.starts_with("WARNING: Oslo - Drammen, "))
+        << text;
 }
 
 }  // namespace

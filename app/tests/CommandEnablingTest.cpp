@@ -62,9 +62,13 @@ class CommandEnabling : public AppTest {
     const int paths = document ? Project().GetNumberOfPaths() : 0;
     const int links = document ? Project().GetNumberOfLinks() : 0;
     switch (command->rule) {
-      case MwRule::Paths: return paths > 0;
-      case MwRule::Links: return links > 0;
-      default: ADD_FAILURE() << "no rule check for " << id; return false;
+      case MwRule::Paths:
+        return paths > 0;
+      case MwRule::Links:
+        return links > 0;
+      default:
+        ADD_FAILURE() << "no rule check for " << id;
+        return false;
     }
   }
 };

@@ -68,7 +68,8 @@ TEST_F(Document, ClosingAChangedProjectAsksToSave) {
   SaveNew("net.mw");
   Project().projectData.projectName = "Changed";
   app->Document()->SetDirty(true);
-  const QString question = QString(mwApp::kName) + ": The document has been changed.\n\nDo you want to save the changes?";
+  const QString question =
+      QString(mwApp::kName) + ": The document has been changed.\n\nDo you want to save the changes?";
 
   prompts.saveAnswer = MwPrompts::Answer::Cancel;
   EXPECT_FALSE(app->CloseDocument());
@@ -107,11 +108,16 @@ TEST_F(Document, WritesNoReportFileUnlessAsked) {
 
 TEST(ReportFilePath, ReplacesAFinalProjectExtension) {
   const std::pair<QString, QString> cases[] = {
-      {"/data/NET.MW", "/data/NET.txt"},  {"/data/net.mw", "/data/net.txt"}, {"/data/Net.Mw", "/data/Net.txt"},
-      {"/data/net.mw.bak", ""},           {"/data.mw/net", ""},              {"/data/net", ""},
+      {"/data/NET.MW", "/data/NET.txt"},
+      {"/data/net.mw", "/data/net.txt"},
+      {"/data/Net.Mw", "/data/Net.txt"},
+      {"/data/net.mw.bak", ""},
+      {"/data.mw/net", ""},
+      {"/data/net", ""},
       {"/Data.MW/net.mw", "/Data.MW/net.txt"},
   };
-  for (const auto& [project, report] : cases) EXPECT_EQ(MwDocument::ReportFilePath(project), report) << project.toStdString();
+  for (const auto& [project, report] : cases)
+    EXPECT_EQ(MwDocument::ReportFilePath(project), report) << project.toStdString();
 }
 
 TEST_F(Document, OpenFailuresLeaveNoDocument) {

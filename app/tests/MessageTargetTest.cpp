@@ -10,7 +10,8 @@ namespace {
 class MessageTarget : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"Oslo", "Drammen", "Moss"}) project.Add(new MwNormalSite(name, 0.0, MwPosition()));
+    for (const char* name : {"Oslo", "Drammen", "Moss"})
+      project.Add(new MwNormalSite(name, 0.0, MwPosition()));
     for (auto [a, b] : {std::pair{"Oslo", "Drammen"}, std::pair{"Drammen", "Moss"}}) {
       auto* path = new MwNormalPath;
       path->siteAName = a;

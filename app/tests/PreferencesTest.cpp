@@ -55,8 +55,12 @@ TEST_F(PreferenceStore, WritesTextsUnderTheValueNames) {
   written.generateAsciiReports = 1;
   WritePreferences(*store, written);
   const std::pair<const char*, const char*> values[] = {
-      {"Company", "Brannick Engineering"}, {"Equipment", "sendivo.eqm"}, {"GenerateASCII", "Yes"},
-      {"DefaultPath", "No"},               {"Path_Line_Thickness", "1"}, {"Link_Line_Thickness", "8"},
+      {"Company", "Brannick Engineering"},
+      {"Equipment", "sendivo.eqm"},
+      {"GenerateASCII", "Yes"},
+      {"DefaultPath", "No"},
+      {"Path_Line_Thickness", "1"},
+      {"Link_Line_Thickness", "8"},
   };
   for (const auto& [name, text] : values) EXPECT_EQ(store->value(name).toString(), text) << name;
   EXPECT_FALSE(store->contains("Install_directory")) << "read only";

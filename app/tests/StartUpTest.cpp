@@ -61,7 +61,8 @@ TEST_F(AppTest, AMissingCommandLineFileIsReported) {
   SaveEquipment(list, File("radio.eqm").toStdString());
   app->InitInstance({File("nowhere.mw")});
   EXPECT_EQ(app->Document(), nullptr);
-  EXPECT_EQ(prompts.shown, QStringList{QString("Sendivo notice: Can not open file: \"%1\"").arg(File("nowhere.mw"))});
+  EXPECT_EQ(prompts.shown,
+            QStringList{QString("Sendivo notice: Can not open file: \"%1\"").arg(File("nowhere.mw"))});
 }
 
 }  // namespace

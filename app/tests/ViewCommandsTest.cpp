@@ -141,9 +141,11 @@ TEST_F(ViewCommands, TheProfileReportsShowTheKindChosenAtTheSelectedLeg) {
   EXPECT_EQ(Active().GetCurrentPage(), 4);
   EXPECT_TRUE(Enabled(cm::ContextMenu));
 
-  const int kinds[] = {cm::ProfileAnalysis, cm::ReflectionTilted, cm::ReflectionNotTilted, cm::SpaceDiversity};
-  EXPECT_EQ(std::vector<int>(app->ActiveView()->ContextMenu().begin(), app->ActiveView()->ContextMenu().end()),
-            std::vector<int>(std::begin(kinds), std::end(kinds)));
+  const int kinds[] = {cm::ProfileAnalysis, cm::ReflectionTilted, cm::ReflectionNotTilted,
+                       cm::SpaceDiversity};
+  EXPECT_EQ(
+      std::vector<int>(app->ActiveView()->ContextMenu().begin(), app->ActiveView()->ContextMenu().end()),
+      std::vector<int>(std::begin(kinds), std::end(kinds)));
   EXPECT_TRUE(app->CommandState(cm::ProfileAnalysis).checked) << "starts on the profile analysis";
   for (const int kind : kinds) {
     app->Command(kind);

@@ -71,8 +71,8 @@ TEST_F(CalculationDialog, AnEmptyProjectSucceedsWithZeroCounters) {
   EXPECT_TRUE(okEnabled);
   EXPECT_TRUE(dialog.Finished());
   EXPECT_EQ(dialog.ControlText(DlgCalculate::kStatus), "Success");
-  for (int counter : {DlgCalculate::kPathNumber, DlgCalculate::kLinkNumber, DlgCalculate::kWarnings,
-                      DlgCalculate::kErrors})
+  for (int counter :
+       {DlgCalculate::kPathNumber, DlgCalculate::kLinkNumber, DlgCalculate::kWarnings, DlgCalculate::kErrors})
     EXPECT_EQ(dialog.ControlText(counter), "0") << counter;
   EXPECT_FALSE(dialog.Error());
 }

@@ -170,7 +170,12 @@ void MwLine::ImplementDraw(MwWindowDC& dc) {
 }
 
 MwRepeaterLine::MwRepeaterLine(std::unique_ptr<MwLine> legA, std::unique_ptr<MwLine> legB)
-    : MwGfx(legA ? legA->x : legB ? legB->x : 0, legA ? legA->y : legB ? legB->y : 0),
+    : MwGfx(legA   ? legA->x
+            : legB ? legB->x
+                   : 0,
+            legA   ? legA->y
+            : legB ? legB->y
+                   : 0),
       legA(std::move(legA)),
       legB(std::move(legB)) {
   selectedPenColour = kLightRed;

@@ -73,7 +73,10 @@ class MwBoxShape : public virtual MwGfx {
 
 class MwEllipse : public MwBoxShape {
  public:
-  MwEllipse(int x, int y) : MwGfx(x, y) { selectedBrushColour = kLightGreen; calculate(); }
+  MwEllipse(int x, int y) : MwGfx(x, y) {
+    selectedBrushColour = kLightGreen;
+    calculate();
+  }
 
  protected:
   MwEllipse() : MwGfx(0, 0) { selectedBrushColour = kLightGreen; }
@@ -82,7 +85,10 @@ class MwEllipse : public MwBoxShape {
 
 class MwRectangle : public MwBoxShape {
  public:
-  MwRectangle(int x, int y) : MwGfx(x, y) { selectedBrushColour = kLightBlue; calculate(); }
+  MwRectangle(int x, int y) : MwGfx(x, y) {
+    selectedBrushColour = kLightBlue;
+    calculate();
+  }
 
  protected:
   MwRectangle() : MwGfx(0, 0) { selectedBrushColour = kLightBlue; }
@@ -92,7 +98,10 @@ class MwRectangle : public MwBoxShape {
 // The triangle (x, y + size), (x - size, y - size), (x + size, y - size); hit-tested by its box.
 class MwPolygon : public MwBoxShape {
  public:
-  MwPolygon(int x, int y) : MwGfx(x, y) { selectedBrushColour = kLightRed; calculate(); }
+  MwPolygon(int x, int y) : MwGfx(x, y) {
+    selectedBrushColour = kLightRed;
+    calculate();
+  }
   void calculate() override;
 
  protected:

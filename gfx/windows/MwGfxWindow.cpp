@@ -16,7 +16,8 @@
 #include "gfx/windows/MwQtCanvas.h"
 #include "objects/MwProject.h"
 
-MwGfxWindow::MwGfxWindow(MwProject* project, QWidget* parent) : QAbstractScrollArea(parent), project(project) {
+MwGfxWindow::MwGfxWindow(MwProject* project, QWidget* parent)
+    : QAbstractScrollArea(parent), project(project) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setAutoFillBackground(false);
   GetPaperSize();
@@ -160,7 +161,8 @@ void MwGfxWindow::PaintOn(QPaintDevice& device, bool printer) {
   paintSheet(painter, MwQtCanvas::SheetTransform(device), MwGfxRect{0, 0, paperWidth, -paperHeight}, printer);
 }
 
-bool MwGfxWindow::paintSheet(QPainter& painter, const QTransform& transform, const MwGfxRect& clip, bool printer) {
+bool MwGfxWindow::paintSheet(QPainter& painter, const QTransform& transform, const MwGfxRect& clip,
+                             bool printer) {
   MwQtCanvas canvas(painter, transform, printer);
   MwWindowDC dc(canvas, float(zoom), clip);
   try {

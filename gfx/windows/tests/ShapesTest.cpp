@@ -12,9 +12,9 @@ using windows_test::ShapeRecorder;
 TEST(Shapes, ABoxContainsItsLeftAndTopEdgesButNotItsRightAndBottom) {
   MwEllipse ellipse(100, -200);  // box 85 .. 115, -185 .. -215
   const std::pair<MwGfxPoint, bool> cases[] = {
-      {{100, -200}, true}, {{85, -200}, true},  {{114, -200}, true},  {{115, -200}, false},
-      {{84, -200}, false}, {{100, -185}, true}, {{100, -214}, true},  {{100, -215}, false},
-      {{100, -184}, false},
+      {{100, -200}, true},  {{85, -200}, true},   {{114, -200}, true},
+      {{115, -200}, false}, {{84, -200}, false},  {{100, -185}, true},
+      {{100, -214}, true},  {{100, -215}, false}, {{100, -184}, false},
   };
   for (const auto& [point, inside] : cases)
     EXPECT_EQ(ellipse.contains(point), inside) << point.x << ", " << point.y;
@@ -91,9 +91,9 @@ TEST(Shapes, ASelectedSiteIsFilledInItsColour) {
 TEST(Shapes, AClickWithin15UnitsOfAHorizontalPathHitsIt) {
   const MwLine line({100, -500}, {900, -500});
   const std::pair<MwGfxPoint, bool> cases[] = {
-      {{500, -500}, true}, {{500, -515}, true},  {{500, -485}, true}, {{500, -516}, false},
-      {{500, -484}, false}, {{116, -500}, true}, {{114, -500}, false}, {{884, -500}, true},
-      {{886, -500}, false},
+      {{500, -500}, true},  {{500, -515}, true},  {{500, -485}, true},
+      {{500, -516}, false}, {{500, -484}, false}, {{116, -500}, true},
+      {{114, -500}, false}, {{884, -500}, true},  {{886, -500}, false},
   };
   for (const auto& [point, hit] : cases) EXPECT_EQ(line.contains(point), hit) << point.x << ", " << point.y;
 }
@@ -156,7 +156,8 @@ TEST(Shapes, BuildersFollowTheMouseUntilCancelled) {
   MwWindowDC dc2(second);
   repeater.Draw(dc2);
   ASSERT_EQ(second.common.Primitives().size(), 1u);
-  EXPECT_EQ(second.common.Primitives()[0].points, (std::vector<MwGfxPoint>{{100, -100}, {500, -500}, {900, -100}}));
+  EXPECT_EQ(second.common.Primitives()[0].points,
+            (std::vector<MwGfxPoint>{{100, -100}, {500, -500}, {900, -100}}));
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ class ShapeRecorder : public MwShapeCanvas {
   void Line(MwGfxPoint from, MwGfxPoint to) override { common.Line(from, to); }
   void Rectangle(const MwGfxRect& rect) override { common.Rectangle(rect); }
   void Polyline(const std::vector<MwGfxPoint>& points) override { common.Polyline(points); }
-  void Text(MwGfxPoint at, const std::string& text, MwTextAlign align) override { common.Text(at, text, align); }
+  void Text(MwGfxPoint at, const std::string& text, MwTextAlign align) override {
+    common.Text(at, text, align);
+  }
   void Ellipse(const MwGfxRect& box) override { ellipses.push_back({box, brush, pen}); }
   void Polygon(const std::vector<MwGfxPoint>& points) override { polygons.push_back(points); }
   double TextWidth(const std::string& text) override { return 10.0 * double(text.size()); }
