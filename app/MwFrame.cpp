@@ -68,6 +68,8 @@ MwFrame::MwFrame(mwApp& app) : app(app), client(new MwMDIClient(this)) {
   buildActions();
   buildMenus();
   buildToolbar();
+  // The number by which the hints of the dialogs' controls find the status bar.
+  statusBar()->setObjectName("32040");
   statusBar()->showMessage({});
   connect(client, &QMdiArea::subWindowActivated, this, &MwFrame::viewActivated);
   viewActivated();

@@ -106,22 +106,30 @@ TEST_F(ViewCommands, ZoomCommandsAndTheirCheckMarks) {
   EXPECT_EQ(window.GetZoom(), 1.0);
   EXPECT_TRUE(app->CommandState(cm::ActualSize).checked);
 
-  // The zoom dialog shows the zoom in per cent and takes the number typed.
-  QString preset;
-  QTimer::singleShot(0, [&preset] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    auto* edit = dialog->findChild<QLineEdit*>("3014");
-    ASSERT_NE(edit, nullptr);
-    preset = edit->text();
-    edit->setText("75 %");
-    dialog->accept();
-  });
-  app->Command(cm::Zoom);
-  EXPECT_EQ(preset, "100 %");
+  // The zoom dialog shows the zoom in per cent and takes the number typed; one that reads as 0
+  // or below changes nothing.
+  const auto type = [this](const QString& text) {
+    QString preset;
+    QTimer::singleShot(0, [&preset, text] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* edit = dialog->findChild<QLineEdit*>("3014");
+      ASSERT_NE(edit, nullptr);
+      preset = edit->text();
+      edit->setText(text);
+      dialog->accept();
+    });
+    app->Command(cm::Zoom);
+    return preset;
+  };
+  EXPECT_EQ(type("75 %"), "100 %");
   EXPECT_DOUBLE_EQ(window.GetZoom(), 0.75);
   EXPECT_FALSE(window.IsFitToWindow());
   EXPECT_FALSE(app->CommandState(cm::ActualSize).checked);
+  for (const char* typed : {"0 %", "-50 %", "none"}) {
+    EXPECT_EQ(type(typed), "75 %");
+    EXPECT_DOUBLE_EQ(window.GetZoom(), 0.75) << typed;
+  }
 }
 
 TEST_F(ViewCommands, TheProfileReportsShowTheKindChosenAtTheSelectedLeg) {

@@ -75,8 +75,9 @@ void MwGfxWindow::CmZoom() {
   fitToWindow = false;
   DlgZoom dialog(zoom, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  // A zoom that reads as 0, or below 0 (which would mirror the sheet), changes nothing.
   const double z = dialog.Zoom();
-  if (z != 0) Scale(z);
+  if (z > 0) Scale(z);
 }
 
 void MwGfxWindow::Scale(double z) {

@@ -62,7 +62,7 @@ class MwGfxWindow : public QAbstractScrollArea {
   // Zoom.
   void CmFitToWindow();
   void CmActualSize();
-  // The zoom dialog; a value that reads as 0 changes nothing.
+  // The zoom dialog; a value that reads as 0 or below changes nothing.
   void CmZoom();
   MwCommandState CeFitToWindow() const { return {true, fitToWindow}; }
   MwCommandState CeActualSize() const { return {true, !fitToWindow && zoom == 1.0}; }
