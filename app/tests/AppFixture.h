@@ -53,11 +53,11 @@ class TestPrompts : public MwPrompts {
   }
   QString OpenFileName(QWidget*, const QString& title, const QString&) override {
     shown << "open: " + title;
-    return fileName;
+    return nextFile();
   }
   QString SaveFileName(QWidget*, const QString& title, const QString&) override {
     shown << "save: " + title;
-    return fileName;
+    return nextFile();
   }
   QString Directory(QWidget*, const QString& title) override {
     shown << "folder: " + title;
@@ -79,10 +79,14 @@ class TestPrompts : public MwPrompts {
     return dialog.exec();
   }
 
+  // The answer of the next file dialog: the first of fileNames, else fileName.
+  QString nextFile() { return fileNames.isEmpty() ? fileName : fileNames.takeFirst(); }
+
   QStringList shown;
   bool answerYes = false;
   Answer saveAnswer = Answer::No;
   QString fileName;
+  QStringList fileNames;
   QString folder;
   int dialogs = 0;
   QString finalStatus;
