@@ -59,7 +59,8 @@ constexpr const char* kProfilesUsage = "import-profiles FILE.mw PROFILES.apr";
 constexpr const char* kDazizeUsage = "import-dazize FILE.mw EXCHANGE.txt";
 
 const bool registered =
-    RegisterCliCommand({"import-profiles", kProfilesUsage, "import the terrain profiles of an ASCII profile file",
+    RegisterCliCommand({"import-profiles", kProfilesUsage,
+                        "import the terrain profiles of an ASCII profile file",
                         [](const std::vector<std::string>& args) {
                           return runImport(args, Import::kProfiles, kProfilesUsage);
                         }}) &&

@@ -14,7 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  for (MwEquipmentKind kind : {MwEquipmentKind::kAntenna, MwEquipmentKind::kFeeder, MwEquipmentKind::kSystem}) {
+  for (MwEquipmentKind kind :
+       {MwEquipmentKind::kAntenna, MwEquipmentKind::kFeeder, MwEquipmentKind::kSystem}) {
     MwConvert convert;
     MessageList messages;
     convert.ReadEquipmentText(messages, kind, bytes);

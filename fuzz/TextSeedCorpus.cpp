@@ -42,7 +42,8 @@ std::string pathBlock(const MwSite& a, const MwSite& b, const MwGeographical& ge
   text += number(geo.distance) + ";" + number(b.altitude) + ";" + letter(b.terrainType) + "\n[PROFILE_END]\n";
   for (const auto& o : profile.objects) {
     const bool trees = o->terrainType.type == FTerrainType::kForest;
-    const char* keyword = o->single ? (trees ? "[TREE] " : "[BUILDING] ") : (trees ? "[FOREST] " : "[BUILD_UP_AREA] ");
+    const char* keyword =
+        o->single ? (trees ? "[TREE] " : "[BUILDING] ") : (trees ? "[FOREST] " : "[BUILD_UP_AREA] ");
     text += keyword + number(o->distance) + ";" + number(o->single ? o->width * 1000.0 : o->width) + ";" +
             number(o->objectHeight) + "\n";
   }
@@ -80,8 +81,8 @@ std::string dazize(const MwProject& project) {
   std::string text = "Oslofjord BE\nexchange file\nof the\nexample\nnetwork\n\n" +
                      std::to_string(project.GetNumberOfSites()) + "\nLONGITUDE LATITUDE E/W N/S NAME\n";
   for (unsigned i = 0; const MwSite* site = project.GetSite(i); ++i)
-    text += number(std::abs(site->position.longitude)) + " " + number(std::abs(site->position.latitude)) + " " +
-            site->position.we() + " " + site->position.ns() + " " + site->storedName() + "\n";
+    text += number(std::abs(site->position.longitude)) + " " + number(std::abs(site->position.latitude)) +
+            " " + site->position.we() + " " + site->position.ns() + " " + site->storedName() + "\n";
   std::string paths;
   int count = 0;
   for (unsigned i = 0; const MwPath* path = project.GetPath(i); ++i) {

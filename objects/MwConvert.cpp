@@ -38,6 +38,7 @@ bool MwConvert::readLine(MwTextInput& in, std::string& line) {
 
 std::string MwConvert::needLine(MwTextInput& in) {
   std::string line;
-  if (!readLine(in, line)) throw XMsg("ERROR: Unexpected end of file after line " + std::to_string(lineNumber));
+  if (!readLine(in, line))
+    throw XMsg("ERROR: Unexpected end of file after line " + std::to_string(lineNumber));
   return line;
 }

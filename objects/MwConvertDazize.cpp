@@ -24,7 +24,9 @@ constexpr std::size_t kPathInWarnings = 50;      // characters of a path name in
 constexpr std::size_t kMaxPatternAngles = 3600;  // a pattern sampled every 0.1 degrees all round
 constexpr int kTrailingPathLines = 4;
 
-std::string atLine(unsigned line, const char* text) { return "ERROR on line " + std::to_string(line) + ". " + text; }
+std::string atLine(unsigned line, const char* text) {
+  return "ERROR on line " + std::to_string(line) + ". " + text;
+}
 
 // The hemisphere letter of a coordinate: +1 for `positive`, -1 for `negative`, 0 for anything else.
 int hemisphere(const std::string& token, char positive, char negative) {
@@ -47,14 +49,15 @@ void MwConvert::ReadAntennaDAZIZE(MwTextInput& in, MwAntenna& antenna, const std
   ReadRadiationPatternDAZIZE(in, antenna.pattern2, pathName);
 }
 
-void MwConvert::ReadRadiationPatternDAZIZE(MwTextInput& in, MwRadiationPattern& pattern, const std::string& pathName) {
+void MwConvert::ReadRadiationPatternDAZIZE(MwTextInput& in, MwRadiationPattern& pattern,
+                                           const std::string& pathName) {
   const std::string angles = needLine(in);
   std::string_view rest = angles;
   for (double angle = listValue(rest); angle != 0.0; angle = listValue(rest)) {
     // Every sample is inserted in angle order, a cost that grows with the square of the count.
     if (pattern.Count() == kMaxPatternAngles) {
-      add("Warning for path: " + LeftCharacters(pathName, kPathInWarnings) + ". Radiation pattern cut after " +
-          std::to_string(kMaxPatternAngles) + " angles");
+      add("Warning for path: " + LeftCharacters(pathName, kPathInWarnings) +
+          ". Radiation pattern cut after " + std::to_string(kMaxPatternAngles) + " angles");
       break;
     }
     auto sample = std::make_unique<MwRadiationPatternSample>(angle, 0.0);
@@ -109,7 +112,8 @@ std::string MwConvert::readSiteDAZIZE(MwTextInput& in, MwProject& project) {
   return site->storedName();
 }
 
-void MwConvert::readPathDAZIZE(MwTextInput& in, MwProject& project, const std::vector<std::string>& fileSites) {
+void MwConvert::readPathDAZIZE(MwTextInput& in, MwProject& project,
+                               const std::vector<std::string>& fileSites) {
   const std::string line = needLine(in);
   const unsigned pathLine = lineNumber;
   std::string_view rest = line;

@@ -25,11 +25,13 @@ struct KindNames {
 };
 
 const KindNames& names(MwEquipmentKind kind) {
-  static const KindNames table[] = {{"ANTENNA.MWE", "antennas"}, {"FEEDER.MWE", "feeders"}, {"SYSTEM.MWE", "systems"}};
+  static const KindNames table[] = {
+      {"ANTENNA.MWE", "antennas"}, {"FEEDER.MWE", "feeders"}, {"SYSTEM.MWE", "systems"}};
   return table[int(kind)];
 }
 
-constexpr MwEquipmentKind kKinds[] = {MwEquipmentKind::kAntenna, MwEquipmentKind::kFeeder, MwEquipmentKind::kSystem};
+constexpr MwEquipmentKind kKinds[] = {MwEquipmentKind::kAntenna, MwEquipmentKind::kFeeder,
+                                      MwEquipmentKind::kSystem};
 
 std::string upper(std::string text) {
   for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -142,7 +144,8 @@ class RecordWriter {
   ~RecordWriter() { _out << "\n\n\n"; }
 
   void Text(std::string_view keyword, std::string_view value) {
-    _out << keyword << std::string(kKeywordField - std::min(kKeywordField, keyword.size()), ' ') << value << '\n';
+    _out << keyword << std::string(kKeywordField - std::min(kKeywordField, keyword.size()), ' ') << value
+         << '\n';
   }
   void Number(std::string_view keyword, double value) { Text(keyword, formatNumber(value)); }
   void Cir(std::string_view keyword, double value, std::int32_t infinite) {
@@ -270,7 +273,8 @@ std::filesystem::path EquipmentTextFile(const std::filesystem::path& directory, 
   const std::string wanted = names(kind).file;
   std::filesystem::path found;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+       it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (name == wanted) return it->path();
     // Of several spellings (antenna.mwe, Antenna.MWE) the first in byte order, whatever order
@@ -287,9 +291,15 @@ void MwConvert::readEquipmentText(MwEquipmentKind kind, std::string_view bytes) 
     try {
       std::unique_ptr<MwMwo> record;
       switch (kind) {
-        case MwEquipmentKind::kAntenna: record = readRecord(in, &MwConvert::ReadAntenna); break;
-        case MwEquipmentKind::kFeeder: record = readRecord(in, &MwConvert::ReadFeeder); break;
-        case MwEquipmentKind::kSystem: record = readRecord(in, &MwConvert::ReadSystem); break;
+        case MwEquipmentKind::kAntenna:
+          record = readRecord(in, &MwConvert::ReadAntenna);
+          break;
+        case MwEquipmentKind::kFeeder:
+          record = readRecord(in, &MwConvert::ReadFeeder);
+          break;
+        case MwEquipmentKind::kSystem:
+          record = readRecord(in, &MwConvert::ReadSystem);
+          break;
       }
       if (!record) break;
       if (equipment.Add(record.get())) record.release();

@@ -14,15 +14,17 @@
 
 namespace {
 
-bool has(const std::string& line, std::string_view keyword) { return line.find(keyword) != std::string::npos; }
+bool has(const std::string& line, std::string_view keyword) {
+  return line.find(keyword) != std::string::npos;
+}
 
 std::string lineMessage(const char* text, unsigned line) { return text + std::to_string(line); }
 
 // A block that the next "[PATH_BEGIN]", a "[PATH_END]" or the end of the file cuts short is not
 // imported: its profile would be a part taken for the whole, or the next path's lines.
 [[noreturn]] void unterminated(const char* endKeyword, const char* block, unsigned beginLine) {
-  throw XMsg(std::string("ERROR: Missing ") + endKeyword + " in " + block + " beginning at line number: " +
-             std::to_string(beginLine));
+  throw XMsg(std::string("ERROR: Missing ") + endKeyword + " in " + block +
+             " beginning at line number: " + std::to_string(beginLine));
 }
 
 // Splits a sample or obstacle line at ";" into three fields; a missing field repeats the last.
@@ -98,7 +100,8 @@ struct Target {
 
 // The leg of an existing repeater path for a block between its repeater and the site `other`.
 // `repeaterFirst`: the block runs from the repeater to `other`, the direction of leg B.
-Target repeaterLeg(const MwProject& project, MwRepeaterPath& path, const std::string& other, bool repeaterFirst) {
+Target repeaterLeg(const MwProject& project, MwRepeaterPath& path, const std::string& other,
+                   bool repeaterFirst) {
   struct Leg {
     std::string* site;
     MwGeographical* geo;
@@ -152,7 +155,8 @@ Target findTarget(MwProject& project, const MwSite& siteA, const MwSite& siteB) 
     return target;
   }
   if (MwPath* found = project.GetPath(nameA + " - " + nameB)) {
-    if (!dynamic_cast<MwNormalPath*>(found)) throw XMsg("Internal error: Repeater path hooked up with normal sites");
+    if (!dynamic_cast<MwNormalPath*>(found))
+      throw XMsg("Internal error: Repeater path hooked up with normal sites");
     target.geo = &found->geo;
     return target;
   }
@@ -173,14 +177,16 @@ Target findTarget(MwProject& project, const MwSite& siteA, const MwSite& siteB) 
 
 // The steps after a path block was read: its sites, the checks, then the site altitudes and the
 // profile.
-void attachProfile(MwProject& project, const FSampleList& profile, const std::string& nameA, const std::string& nameB) {
+void attachProfile(MwProject& project, const FSampleList& profile, const std::string& nameA,
+                   const std::string& nameB) {
   MwSite* siteA = project.GetSite(nameA);
   if (!siteA) throw XMsg("ERROR: Did not find site " + nameA + " in project");
   MwSite* siteB = project.GetSite(nameB);
   if (!siteB) throw XMsg("ERROR: Did not find site " + nameB + " in project");
   if (profile.samples.size() < 2) throw XMsg("Profile must at least contain 2 samples");
   const bool repeaterA = dynamic_cast<MwPassiveRepeaterSite*>(siteA) != nullptr;
-  if (repeaterA && dynamic_cast<MwPassiveRepeaterSite*>(siteB)) throw XMsg("Can not connect passive repeaters");
+  if (repeaterA && dynamic_cast<MwPassiveRepeaterSite*>(siteB))
+    throw XMsg("Can not connect passive repeaters");
   if (profile.samples.front()->distance != 0.0) throw XMsg("ERROR: First sample in profile must be zero");
   // A path from a site to itself would be dropped by the next clean-up of the project.
   if (siteA == siteB) throw XMsg("ERROR: Site A and site B are the same site " + nameA);
@@ -256,7 +262,8 @@ void MwConvert::ReadSite(MwTextInput& in, MwSite& site) {
   std::string line;
   while (readLine(in, line)) {
     if (has(line, "[SITE_A_END]") || has(line, "[SITE_B_END]")) {
-      if (!name) throw XMsg(lineMessage("ERROR: Missing name for site in path above line number: ", lineNumber));
+      if (!name)
+        throw XMsg(lineMessage("ERROR: Missing name for site in path above line number: ", lineNumber));
       if (!latitude)
         throw XMsg(lineMessage("ERROR: Missing latitude for site in path above line number: ", lineNumber));
       if (!longitude)
@@ -336,7 +343,8 @@ void MwConvert::ImportProfiles(MessageList& messages, std::string_view bytes, Mw
   importProfiles(bytes, project);
 }
 
-bool MwConvert::Sendivo_ASCII(MessageList& messages, const std::filesystem::path& fileName, MwProject& project) {
+bool MwConvert::Sendivo_ASCII(MessageList& messages, const std::filesystem::path& fileName,
+                              MwProject& project) {
   begin(messages);
   const auto bytes = readText(fileName);
   if (!bytes) {

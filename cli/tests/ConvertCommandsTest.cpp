@@ -76,15 +76,17 @@ TEST_F(ConvertCommands, ImportDazizeCreatesTheProject) {
   WriteText(folder / "x.txt", kExchange);
   const Outcome run = Command("import-dazize", {(folder / "new.mw").string(), (folder / "x.txt").string()});
   EXPECT_EQ(run.code, 0);
-  EXPECT_EQ(run.out,
-            "Project: Oslofjord\nNumber of sites: 2\nRead site: Oslo\nRead site: Drammen\nNumber of paths: 1\n"
-            "Read path: Oslo - Drammen\n");
+  EXPECT_EQ(
+      run.out,
+      "Project: Oslofjord\nNumber of sites: 2\nRead site: Oslo\nRead site: Drammen\nNumber of paths: 1\n"
+      "Read path: Oslo - Drammen\n");
   const auto project = LoadProject(folder / "new.mw");
   EXPECT_EQ(project->GetNumberOfSites(), 2);
   EXPECT_EQ(project->GetNumberOfPaths(), 1);
 
   // An exchange file that cannot be read creates no project.
-  EXPECT_EQ(Command("import-dazize", {(folder / "other.mw").string(), (folder / "none.txt").string()}).code, 1);
+  EXPECT_EQ(Command("import-dazize", {(folder / "other.mw").string(), (folder / "none.txt").string()}).code,
+            1);
   EXPECT_FALSE(std::filesystem::exists(folder / "other.mw"));
 }
 
@@ -118,12 +120,15 @@ TEST_F(ConvertCommands, EquipmentBothWays) {
 
   Outcome run = Command("equipment", {"to-mwe", (folder / "db.eqm").string(), (folder / "mwe").string()});
   EXPECT_EQ(run.code, 0);
-  EXPECT_EQ(run.out, "Number of converted antennas: 0\nNumber of converted feeders: 0\nNumber of converted systems: 1\n");
+  EXPECT_EQ(
+      run.out,
+      "Number of converted antennas: 0\nNumber of converted feeders: 0\nNumber of converted systems: 1\n");
 
   run = Command("equipment", {"to-eqm", (folder / "mwe").string(), (folder / "back.eqm").string()});
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out,
-            "Number of converted antennas: 0 (0)\nNumber of converted feeders: 0 (0)\nNumber of converted systems: 1 (1)\n");
+            "Number of converted antennas: 0 (0)\nNumber of converted feeders: 0 (0)\nNumber of converted "
+            "systems: 1 (1)\n");
   const MwEquipmentList back = LoadEquipment(folder / "back.eqm");
   ASSERT_EQ(back.Count(), 1u);
   EXPECT_EQ(dynamic_cast<const MwSystem*>(back.GetMwo(0))->typeName, "SRL-8 STM-1");

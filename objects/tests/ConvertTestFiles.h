@@ -17,8 +17,8 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path = std::filesystem::temp_directory_path() /
-           ("sendivo-convert-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+    path = std::filesystem::temp_directory_path() / ("sendivo-convert-" + std::to_string(::getpid()) + "-" +
+                                                     test->test_suite_name() + "-" + test->name());
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }

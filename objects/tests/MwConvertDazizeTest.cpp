@@ -152,8 +152,10 @@ TEST_F(DazizeImport, ImportingTwiceAddsNothingTwice) {
 }
 
 TEST_F(DazizeImport, APathWithoutTwoSitesIsSkippedAndTheNextOneRead) {
-  const std::string messages = Import(Sites({kSites[0], "x y E N Bad", kSites[1]}) + Paths({"1 2", "1 1", "0 x", "1 3"}));
-  EXPECT_NE(messages.find("ERROR on line 10. Expected longitude and latitude in decimal degrees\n"), std::string::npos);
+  const std::string messages =
+      Import(Sites({kSites[0], "x y E N Bad", kSites[1]}) + Paths({"1 2", "1 1", "0 x", "1 3"}));
+  EXPECT_NE(messages.find("ERROR on line 10. Expected longitude and latitude in decimal degrees\n"),
+            std::string::npos);
   EXPECT_NE(messages.find("ERROR on line 13. Expected to find a site reference number\n"), std::string::npos)
       << messages;
   EXPECT_NE(messages.find("ERROR on line 28. Expected two different sites\n"), std::string::npos) << messages;
@@ -175,7 +177,8 @@ TEST_F(DazizeImport, TheEndOfTheFileEndsTheImportWhateverTheCounts) {
       {Sites(kSites, "2147483647"), "ERROR: Unexpected end of file after line 11", 3, 0},
       {Sites(kSites, "99999999999999999999"), "ERROR: Unexpected end of file after line 11", 3, 0},
       {Sites(kSites) + "1000000000\n" + Path("1 2"), "ERROR: Unexpected end of file after line 27", 3, 1},
-      {Sites(kSites) + "2\n" + Path("1 2").substr(0, 20), "ERROR: Unexpected end of file after line 15", 3, 0},
+      {Sites(kSites) + "2\n" + Path("1 2").substr(0, 20), "ERROR: Unexpected end of file after line 15", 3,
+       0},
       {Sites(kSites) + "-5\n", "Number of paths: -5", 3, 0},
   };
   for (const Case& c : cases) {

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "objects/MwConvert.h"
-#include "objects/MwPlaneReflector.h"
 #include "objects/MwFeeder.h"
-#include "objects/MwSystem.h"
+#include "objects/MwPlaneReflector.h"
 #include "objects/MwProjectFile.h"
+#include "objects/MwSystem.h"
 #include "objects/MwTextInput.h"
 #include "objects/tests/ConvertTestFiles.h"
 #include "platform/XMsg.h"
@@ -106,8 +106,9 @@ TEST_F(EquipmentFiles, DatabaseToTextAndBackLosesNoRecord) {
   convert.directory = folder.path;
   convert.equipmentFile = folder / "in.eqm";
   ASSERT_TRUE(convert.EQM(messages));
-  EXPECT_EQ(Joined(messages),
-            "Number of converted antennas: 2\nNumber of converted feeders: 1\nNumber of converted systems: 2\n");
+  EXPECT_EQ(
+      Joined(messages),
+      "Number of converted antennas: 2\nNumber of converted feeders: 1\nNumber of converted systems: 2\n");
 
   MwConvert back;
   back.directory = folder.path;
@@ -191,8 +192,9 @@ TEST_F(EquipmentFiles, CarrierToInterferenceIsANumberOrInfinite) {
 }
 
 TEST_F(EquipmentFiles, OptionalSystemKeywordsAreAcceptedAndIgnored) {
-  std::string text = Replaced(SystemRecord(), "[ReferenceDelay]",
-                              "[ReceiverBandwidth] 28\n[Equalizer/SelectiveFadeMargin] yes\n[ReferenceDelay]");
+  std::string text =
+      Replaced(SystemRecord(), "[ReferenceDelay]",
+               "[ReceiverBandwidth] 28\n[Equalizer/SelectiveFadeMargin] yes\n[ReferenceDelay]");
   text = Replaced(text, "[SignatureWidthLowBER]", "[SignatureFactorHighBER] 1.2\n[SignatureWidthLowBER]");
   text = Replaced(text, "[FailureTxMod]", "[SignatureFactorLowBER] 0.9\n[FailureTxMod]");
   // A system record may also start with [Equipment], and the reader skips what comes before it.
@@ -223,7 +225,8 @@ TEST_F(EquipmentFiles, AFaultyRecordIsNamedByTheKeywordThatWasExpected) {
       {MwEquipmentKind::kSystem, Replaced(record, "[ReferenceDelay]", "[ReceiverBandwidth] 28 [Equalizer] 1"),
        "Expected [Equalizer/SelectiveFadeMargin] while reading system SRL-13"},
       {MwEquipmentKind::kSystem,
-       Replaced(record, "[ReferenceDelay]", "[ReceiverBandwidth] 28 [Equalizer/SelectiveFadeMargin] 1 [Delay]"),
+       Replaced(record, "[ReferenceDelay]",
+                "[ReceiverBandwidth] 28 [Equalizer/SelectiveFadeMargin] 1 [Delay]"),
        "Expected [ReferenceDelay] while reading system SRL-13"},
       {MwEquipmentKind::kSystem, Replaced(record, "[SignatureWidthLowBER]", "[SignatureWidth]"),
        "Expected [SignatureFactorHighBER] while reading system SRL-13"},
@@ -283,7 +286,8 @@ TEST_F(EquipmentFiles, ARecordWithALineBreakInATextIsNotWritten) {
 }
 
 TEST_F(EquipmentFiles, FileNamesMatchInAnyLetterCase) {
-  WriteText(folder / "antenna.mwe", "[AntennaEquipment] PAR-12\n[Description] x\n[Gain] 37\n[Diameter] 1.2\n");
+  WriteText(folder / "antenna.mwe",
+            "[AntennaEquipment] PAR-12\n[Description] x\n[Gain] 37\n[Diameter] 1.2\n");
   WriteText(folder / "Feeder.Mwe", "[FeederEquipment] EW-77\n[Description] x\n[Attenuation/100m] 4\n");
   EXPECT_EQ(EquipmentTextFile(folder.path, MwEquipmentKind::kAntenna), folder / "antenna.mwe");
   EXPECT_EQ(EquipmentTextFile(folder.path, MwEquipmentKind::kSystem), folder / "SYSTEM.MWE");
@@ -337,7 +341,8 @@ TEST_F(EquipmentFiles, NothingIsReplacedWhenTheSourceCannotBeRead) {
 }
 
 TEST_F(EquipmentFiles, AJobStartsWithAnEmptyWorkingList) {
-  WriteText(folder / "ANTENNA.MWE", "[AntennaEquipment] PAR-12\n[Description] x\n[Gain] 37\n[Diameter] 1.2\n");
+  WriteText(folder / "ANTENNA.MWE",
+            "[AntennaEquipment] PAR-12\n[Description] x\n[Gain] 37\n[Diameter] 1.2\n");
   convert.directory = folder.path;
   convert.equipmentFile = folder / "db.eqm";
   convert.MWE(messages);
@@ -347,8 +352,8 @@ TEST_F(EquipmentFiles, AJobStartsWithAnEmptyWorkingList) {
 
 TEST_F(EquipmentFiles, Windows1252TextIsReadAsItsCharacters) {
   MwConvert reader;
-  ReadAs(MwEquipmentKind::kFeeder, "[FeederEquipment] EW-77\n[Description] Bj\xF8rnstad \x96 m\xE5l\n[Attenuation/100m] 4\n",
-         reader);
+  ReadAs(MwEquipmentKind::kFeeder,
+         "[FeederEquipment] EW-77\n[Description] Bj\xF8rnstad \x96 m\xE5l\n[Attenuation/100m] 4\n", reader);
   ASSERT_EQ(reader.equipment.Count(), 1u);
   EXPECT_EQ(dynamic_cast<const MwFeeder*>(reader.equipment.GetMwo(0))->description,
             "Bj\xC3\xB8rnstad \xE2\x80\x93 m\xC3\xA5l");

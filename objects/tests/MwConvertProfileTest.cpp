@@ -13,15 +13,15 @@ using convert_test::ScratchFolder;
 using convert_test::WriteText;
 
 std::string Site(const char* which, const std::string& name) {
-  return std::string("[SITE_") + which + "_BEGIN]\n[NAME] " + name + "\n[LATITUDE] 59 45 0 N\n[LONGITUDE] 10 9 0 E\n[SITE_" +
-         which + "_END]\n";
+  return std::string("[SITE_") + which + "_BEGIN]\n[NAME] " + name +
+         "\n[LATITUDE] 59 45 0 N\n[LONGITUDE] 10 9 0 E\n[SITE_" + which + "_END]\n";
 }
 
 // A path block; `samples` are the lines of the profile block, `extra` more lines of the block.
 std::string Block(const std::string& a, const std::string& b, const std::string& samples,
                   const std::string& extra = "") {
-  return "[PATH_BEGIN]\n" + Site("A", a) + Site("B", b) + "[PROFILE_BEGIN]\n" + samples + "[PROFILE_END]\n" + extra +
-         "[PATH_END]\n";
+  return "[PATH_BEGIN]\n" + Site("A", a) + Site("B", b) + "[PROFILE_BEGIN]\n" + samples + "[PROFILE_END]\n" +
+         extra + "[PATH_END]\n";
 }
 
 struct Point {
@@ -37,7 +37,9 @@ std::vector<Point> Points(const FSampleList& profile) {
   return points;
 }
 
-void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.distance << ", " << p.height << ", " << p.terrain << ")"; }
+void PrintTo(const Point& p, std::ostream* os) {
+  *os << "(" << p.distance << ", " << p.height << ", " << p.terrain << ")";
+}
 
 // Oslo, Drammen, Kongsberg and Bjørnstad; the back-to-back repeater Jonsknuten and the plane
 // reflector Skoger.
@@ -56,7 +58,9 @@ class ProfileImport : public ::testing::Test {
     return Joined(messages);
   }
   MwPath* Path(const std::string& name) { return project.GetPath(name); }
-  MwRepeaterPath* Repeater(const std::string& name) { return dynamic_cast<MwRepeaterPath*>(project.GetPath(name)); }
+  MwRepeaterPath* Repeater(const std::string& name) {
+    return dynamic_cast<MwRepeaterPath*>(project.GetPath(name));
+  }
   double Altitude(const std::string& site) { return project.GetSite(site)->altitude; }
 
   MwProject project;
@@ -77,10 +81,12 @@ TEST_F(ProfileImport, SampleLines) {
   };
   for (const Case& c : cases) {
     project.Delete(Path("Oslo - Drammen"));
-    const std::string messages = Import(Block("Oslo", "Drammen", "0;100;W\n" + std::string(c.line) + "\n20;150;G\n"));
+    const std::string messages =
+        Import(Block("Oslo", "Drammen", "0;100;W\n" + std::string(c.line) + "\n20;150;G\n"));
     EXPECT_EQ(messages, "Number of read paths: 1 (1)\n") << c.line;
     ASSERT_TRUE(Path("Oslo - Drammen")) << c.line;
-    EXPECT_EQ(Points(Path("Oslo - Drammen")->geo.grazingAngle.profile), std::vector<Point>{c.sample}) << c.line;
+    EXPECT_EQ(Points(Path("Oslo - Drammen")->geo.grazingAngle.profile), std::vector<Point>{c.sample})
+        << c.line;
   }
   EXPECT_EQ(Path("Oslo - Drammen")->geo.distance, 20.0);
   EXPECT_EQ(Altitude("Oslo"), 100.0);
@@ -107,7 +113,8 @@ TEST_F(ProfileImport, TerrainLetters) {
 }
 
 TEST_F(ProfileImport, AnEmptyLineInTheProfileIsNoSample) {
-  EXPECT_EQ(Import(Block("Oslo", "Drammen", "0;100;W\n\n   \t\n10;120;F\n20;150;G\n")), "Number of read paths: 1 (1)\n");
+  EXPECT_EQ(Import(Block("Oslo", "Drammen", "0;100;W\n\n   \t\n10;120;F\n20;150;G\n")),
+            "Number of read paths: 1 (1)\n");
   EXPECT_EQ(Points(Path("Oslo - Drammen")->geo.grazingAngle.profile), (std::vector<Point>{{10.0, 120.0, 2}}));
   EXPECT_EQ(Altitude("Oslo"), 100.0);
 }
@@ -153,7 +160,8 @@ TEST_F(ProfileImport, AFaultyBlockIsReportedAndChangesNothing) {
       {Block("Oslo", "Oslo", "0;100\n20;150\n"), "ERROR: Site A and site B are the same site Oslo"},
       {"[PATH_BEGIN]\n" + Site("B", "Drammen") + "[PROFILE_BEGIN]\n0;1\n1;1\n[PROFILE_END]\n[PATH_END]\n",
        "ERROR: Missing site A in path above line number: 11"},
-      {"[PATH_BEGIN]\n" + Site("A", "Oslo") + "[PATH_END]\n", "ERROR: Missing site B in path above line number: 7"},
+      {"[PATH_BEGIN]\n" + Site("A", "Oslo") + "[PATH_END]\n",
+       "ERROR: Missing site B in path above line number: 7"},
       {"[PATH_BEGIN]\n" + Site("A", "Oslo") + Site("B", "Drammen") + "[PATH_END]\n",
        "ERROR: Missing profile in path above line number: 12"},
       {"[PATH_BEGIN]\n[SITE_A_BEGIN]\n[LATITUDE] 1\n[LONGITUDE] 1\n[SITE_A_END]\n[PATH_END]\n",
@@ -168,7 +176,8 @@ TEST_F(ProfileImport, AFaultyBlockIsReportedAndChangesNothing) {
       // A file that ends inside a block: the part read is not the whole profile.
       {"[PATH_BEGIN]\n" + Site("A", "Oslo") + Site("B", "Drammen") + "[PROFILE_BEGIN]\n0;100\n20;1",
        "ERROR: Missing [PROFILE_END] in profile beginning at line number: 12"},
-      {"[PATH_BEGIN]\n" + Site("A", "Oslo") + Site("B", "Drammen") + "[PROFILE_BEGIN]\n0;100\n20;150\n[PROFILE_END]\n",
+      {"[PATH_BEGIN]\n" + Site("A", "Oslo") + Site("B", "Drammen") +
+           "[PROFILE_BEGIN]\n0;100\n20;150\n[PROFILE_END]\n",
        "ERROR: Missing [PATH_END] in path beginning at line number: 1"},
       {"[PATH_BEGIN]\n[SITE_A_BEGIN]\n[NAME] Oslo\n[PATH_END]\n",
        "ERROR: Missing [SITE_A_END] or [SITE_B_END] in site beginning at line number: 2"},
@@ -184,8 +193,9 @@ TEST_F(ProfileImport, AFaultyBlockIsReportedAndChangesNothing) {
 TEST_F(ProfileImport, ABlockCutShortByTheNextPathLeavesTheNextPathReadable) {
   const std::string text = "[PATH_BEGIN]\n" + Site("A", "Oslo") + "[PROFILE_BEGIN]\n0;100\n" +
                            Block("Drammen", "Kongsberg", "0;300\n30;250\n") + "lines after the last block\n";
-  EXPECT_EQ(Import(text),
-            "ERROR: Missing [PROFILE_END] in profile beginning at line number: 7\nNumber of read paths: 1 (2)\n");
+  EXPECT_EQ(
+      Import(text),
+      "ERROR: Missing [PROFILE_END] in profile beginning at line number: 7\nNumber of read paths: 1 (2)\n");
   EXPECT_TRUE(Path("Drammen - Kongsberg"));
   EXPECT_EQ(project.GetNumberOfPaths(), 1);
 }
@@ -201,7 +211,8 @@ TEST_F(ProfileImport, TheSamePathTwiceReplacesItsProfile) {
 TEST_F(ProfileImport, APathListedTheOtherWayIsNotTakenForANewOne) {
   Import(Block("Oslo", "Drammen", "0;100\n10;50\n20;150\n"));
   EXPECT_EQ(Import(Block("Drammen", "Oslo", "0;300\n10;50\n20;400\n")),
-            "ERROR: Profile of Drammen - Oslo not read: the project has the path Oslo - Drammen in the other direction\n"
+            "ERROR: Profile of Drammen - Oslo not read: the project has the path Oslo - Drammen in the other "
+            "direction\n"
             "Number of read paths: 0 (1)\n");
   EXPECT_EQ(project.GetNumberOfPaths(), 1);
   EXPECT_EQ(Altitude("Drammen"), 150.0);
@@ -232,7 +243,8 @@ TEST_F(ProfileImport, RepeaterLegsFromEitherSide) {
   EXPECT_EQ(Altitude("Jonsknuten"), 800.0);
 
   // From the repeater: leg B, and the path's open end becomes Drammen.
-  EXPECT_EQ(Import(Block("Jonsknuten", "Drammen", "0;800\n3;400;T\n7;150\n")), "Number of read paths: 1 (1)\n");
+  EXPECT_EQ(Import(Block("Jonsknuten", "Drammen", "0;800\n3;400;T\n7;150\n")),
+            "Number of read paths: 1 (1)\n");
   EXPECT_EQ(project.GetNumberOfPaths(), 1);
   EXPECT_EQ(path->siteBName, "Drammen");
   EXPECT_EQ(path->geoB.distance, 7.0);
@@ -245,13 +257,15 @@ TEST_F(ProfileImport, RepeaterLegsFromEitherSide) {
   EXPECT_EQ(Altitude("Oslo"), 500.0);
 
   // A repeater path that already joins two other sites keeps them.
-  EXPECT_EQ(Import(Block("Kongsberg", "Jonsknuten", "0;300\n6;800\n")),
-            "ERROR: Repeater path Oslo - Drammen does not end at site Kongsberg\nNumber of read paths: 0 (1)\n");
+  EXPECT_EQ(
+      Import(Block("Kongsberg", "Jonsknuten", "0;300\n6;800\n")),
+      "ERROR: Repeater path Oslo - Drammen does not end at site Kongsberg\nNumber of read paths: 0 (1)\n");
   EXPECT_EQ(path->siteAName, "Oslo");
 }
 
 TEST_F(ProfileImport, BothLegsListedTowardsTheRepeater) {
-  Import(Block("Drammen", "Skoger", "0;150\n2;120;A\n4;200\n") + Block("Oslo", "Skoger", "0;500\n1;300;F\n4;200;W\n5;800;G\n"));
+  Import(Block("Drammen", "Skoger", "0;150\n2;120;A\n4;200\n") +
+         Block("Oslo", "Skoger", "0;500\n1;300;F\n4;200;W\n5;800;G\n"));
   MwRepeaterPath* path = Repeater("Skoger");
   ASSERT_TRUE(dynamic_cast<MwPlaneReflectorPath*>(path));
   EXPECT_EQ(project.GetNumberOfPaths(), 1);

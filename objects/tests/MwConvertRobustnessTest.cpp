@@ -100,7 +100,8 @@ TEST_F(Robustness, DazizeFiles) {
 }
 
 TEST_F(Robustness, EquipmentFiles) {
-  for (MwEquipmentKind kind : {MwEquipmentKind::kAntenna, MwEquipmentKind::kFeeder, MwEquipmentKind::kSystem}) {
+  for (MwEquipmentKind kind :
+       {MwEquipmentKind::kAntenna, MwEquipmentKind::kFeeder, MwEquipmentKind::kSystem}) {
     for (const std::string& input : Inputs(Equipment())) {
       convert.equipment.Clear();
       convert.ReadEquipmentText(messages, kind, input);

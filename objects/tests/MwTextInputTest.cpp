@@ -1,8 +1,8 @@
-#include "objects/MwTextInput.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "objects/MwTextInput.h"
 
 namespace {
 
@@ -11,17 +11,17 @@ TEST(DecodeText, UnicodeAndWindows1252) {
     const char* bytes;
     const char* text;
   } cases[] = {
-      {"Bj\xC3\xB8rnstad", "Bj\xC3\xB8rnstad"},                      // UTF-8 stays
-      {"Bj\xF8rnstad", "Bj\xC3\xB8rnstad"},                          // Windows-1252 ø
-      {"\x80 \x9F", "\xE2\x82\xAC \xC5\xB8"},                        // € and Ÿ from the 0x80 row
-      {"\x81", "\xEF\xBF\xBD"},                                      // undefined in Windows-1252
-      {"\xEF\xBB\xBFK\xC3\xB8ge", "K\xC3\xB8ge"},                    // byte order mark dropped
-      {"\xC3\xB8 \xE6", "\xC3\xB8 \xC3\xA6"},                        // both in one file
-      {"\xC3", "\xC3\x83"},                                          // a sequence cut at the end
-      {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},                          // two bytes of a three-byte one
-      {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                              // overlong form
-      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},              // surrogate
-      {"\xF0\x9F\x93\xA1", "\xF0\x9F\x93\xA1"},                      // four bytes
+      {"Bj\xC3\xB8rnstad", "Bj\xC3\xB8rnstad"},          // UTF-8 stays
+      {"Bj\xF8rnstad", "Bj\xC3\xB8rnstad"},              // Windows-1252 ø
+      {"\x80 \x9F", "\xE2\x82\xAC \xC5\xB8"},            // € and Ÿ from the 0x80 row
+      {"\x81", "\xEF\xBF\xBD"},                          // undefined in Windows-1252
+      {"\xEF\xBB\xBFK\xC3\xB8ge", "K\xC3\xB8ge"},        // byte order mark dropped
+      {"\xC3\xB8 \xE6", "\xC3\xB8 \xC3\xA6"},            // both in one file
+      {"\xC3", "\xC3\x83"},                              // a sequence cut at the end
+      {"\xE2\x82", "\xC3\xA2\xE2\x80\x9A"},              // two bytes of a three-byte one
+      {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                  // overlong form
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // surrogate
+      {"\xF0\x9F\x93\xA1", "\xF0\x9F\x93\xA1"},          // four bytes
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeText(c.bytes), c.text) << c.bytes;
 }
@@ -37,9 +37,9 @@ TEST(ParseNumber, CRulesWithoutNonFiniteValues) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"12.5", 12.5}, {"  -3", -3.0},     {"+4e2", 400.0},        {".5", 0.5},          {"230 m", 230.0},
-      {"1,5", 1.0},   {"", std::nullopt}, {"f", std::nullopt},    {"inf", std::nullopt}, {"nan", std::nullopt},
-      {"1e999", std::nullopt},            {"+-1", std::nullopt},
+      {"12.5", 12.5},        {"  -3", -3.0},        {"+4e2", 400.0},         {".5", 0.5},
+      {"230 m", 230.0},      {"1,5", 1.0},          {"", std::nullopt},      {"f", std::nullopt},
+      {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt}, {"+-1", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
   EXPECT_EQ(ParseInteger("12 sites"), 12);
