@@ -1,7 +1,7 @@
 #include "app/MwMessageTarget.h"
 
-#include <initializer_list>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "gfx/reports/MwTextFormat.h"
 #include "objects/MwProject.h"
@@ -17,8 +17,11 @@ MwMessageTarget FindMessageTarget(MwProject& project, const std::string& message
   }
   if (!target.path) return target;
 
-  using Words = std::initializer_list<const char*>;
-  const std::pair<Words, MwMessageSheet> rules[] = {
+  struct Rule {
+    std::vector<std::string_view> words;
+    MwMessageSheet sheet;
+  };
+  static const Rule rules[] = {
       {{"razing", "requency", "Length", "istance"}, MwMessageSheet::Path},
       {{"Bandwidth", "Reference delay", "Could not perform flat fading prediction", "Notch depth"},
        MwMessageSheet::System},
@@ -30,7 +33,7 @@ MwMessageTarget FindMessageTarget(MwProject& project, const std::string& message
       {{"Altitude B"}, MwMessageSheet::SiteB},
   };
   for (const auto& [words, sheet] : rules) {
-    for (const char* word : words) {
+    for (const std::string_view word : words) {
       if (text.find(word) != std::string::npos) {
         target.sheet = sheet;
         return target;
