@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QToolBar>
@@ -180,6 +181,15 @@ void MwFrame::Raise(MwView* view) {
     if (child->isMinimized()) child->showNormal();
     client->setActiveSubWindow(child);
   }
+}
+
+void MwFrame::CloseViews() {
+  {
+    // No activation while the views are taken down: a view being destroyed is no view to ask.
+    const QSignalBlocker quiet(client);
+    for (QMdiSubWindow* child : client->subWindowList()) delete child;
+  }
+  viewActivated();
 }
 
 void MwFrame::ArrangeIcons() {

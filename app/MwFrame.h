@@ -37,6 +37,8 @@ class MwFrame : public QMainWindow {
   // The view in a new child frame, active.
   void AddView(MwView* view);
   void Raise(MwView* view);
+  // Deletes every child frame with its view, without asking; the document goes next.
+  void CloseViews();
   void ArrangeIcons();
   // The view's context menu at a point of the screen, its commands enabled and checked as now.
   void ShowContextMenu(MwView& view, const QPoint& global);

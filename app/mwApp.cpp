@@ -41,8 +41,7 @@ mwApp::mwApp(QSettings& store, MwPrompts& prompts) : store(store), prompts(promp
 
 mwApp::~mwApp() {
   // The views refer to the document: they go first.
-  if (frame)
-    for (QMdiSubWindow* child : frame->Client().subWindowList()) delete child;
+  if (frame) frame->CloseViews();
   frame.reset();
   document.reset();
 }
@@ -187,9 +186,9 @@ bool mwApp::CloseDocument() {
         return false;
     }
   }
-  // The views refer to the document: they go first. Closing the last view of the project in
-  // the window would ask again, so the child frames are deleted rather than closed.
-  for (QMdiSubWindow* child : frame->Client().subWindowList()) delete child;
+  // The views refer to the document: they go first. Closing the network layout would ask again,
+  // so the child frames are deleted rather than closed.
+  frame->CloseViews();
   document.reset();
   emit commandsChanged();
   return true;
