@@ -186,8 +186,10 @@ void MwFrame::Raise(MwView* view) {
 void MwFrame::CloseViews() {
   {
     // No activation while the views are taken down: a view being destroyed is no view to ask.
+    // A child frame closed by the user waits for its deletion outside the client's list; it goes
+    // now too, while its view's document still exists.
     const QSignalBlocker quiet(client);
-    for (QMdiSubWindow* child : client->subWindowList()) delete child;
+    for (QMdiSubWindow* child : client->findChildren<QMdiSubWindow*>()) delete child;
   }
   viewActivated();
 }
