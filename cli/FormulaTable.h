@@ -71,6 +71,13 @@ struct FormulaEntry {
   std::function<void(const FFormula&, std::ostream&)> print = {};
 };
 
+// The formula a further result reads, as its own class (some classes share a virtual base, so
+// the cast is a dynamic one).
+template <class Formula>
+const Formula& FormulaAs(const FFormula& formula) {
+  return dynamic_cast<const Formula&>(formula);
+}
+
 bool RegisterFormulas(std::vector<FormulaEntry> entries);
 // Every registered formula, sorted by class name.
 const std::vector<FormulaEntry>& FormulaTable();

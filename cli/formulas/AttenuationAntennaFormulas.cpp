@@ -11,11 +11,6 @@
 
 namespace {
 
-template <typename Formula>
-const Formula& as(const FFormula& formula) {
-  return static_cast<const Formula&>(formula);
-}
-
 // The coefficient form of the rain attenuation, evaluated the way its callers evaluate it.
 class FRainAttenuationWithCoefficients : public FRainAttenuation {
  public:
@@ -51,11 +46,11 @@ FormulaEntry reflectorAngleRow(const char* name, const char* summary, FormulaKey
 }
 
 const std::vector<FormulaResult> kRainResults = {
-    {"Effective length", "km", [](const FFormula& f) { return as<FRainAttenuation>(f)._effectiveLength; }},
-    {"Alpha", "", [](const FFormula& f) { return as<FRainAttenuation>(f)._alpha; }},
-    {"k", "", [](const FFormula& f) { return as<FRainAttenuation>(f)._k; }},
+    {"Effective length", "km", [](const FFormula& f) { return FormulaAs<FRainAttenuation>(f)._effectiveLength; }},
+    {"Alpha", "", [](const FFormula& f) { return FormulaAs<FRainAttenuation>(f)._alpha; }},
+    {"k", "", [](const FFormula& f) { return FormulaAs<FRainAttenuation>(f)._k; }},
     {"Specific attenuation", "dB/km",
-     [](const FFormula& f) { return as<FRainAttenuation>(f)._specificAttenuation; }},
+     [](const FFormula& f) { return FormulaAs<FRainAttenuation>(f)._specificAttenuation; }},
 };
 
 const bool registered = RegisterFormulas({
@@ -79,8 +74,8 @@ const bool registered = RegisterFormulas({
                                      a.Number("temperature"), a.Number("airPressure"), log);
      },
      {"Gas attenuation", "dB"},
-     {{"Air attenuation", "dB/km", [](const FFormula& f) { return as<FGas>(f)._airAttenuation; }},
-      {"Vapour attenuation", "dB/km", [](const FFormula& f) { return as<FGas>(f)._vapourAttenuation; }}}},
+     {{"Air attenuation", "dB/km", [](const FFormula& f) { return FormulaAs<FGas>(f)._airAttenuation; }},
+      {"Vapour attenuation", "dB/km", [](const FFormula& f) { return FormulaAs<FGas>(f)._vapourAttenuation; }}}},
     {"FRainAttenuation",
      "rain attenuation, ITU-R P.838 coefficients from 7 to 50 GHz; polarization 0 horizontal, 1 vertical",
      {{"distance", "km"}, {"frequency", "GHz"}, {"rainRate", "mm/h"}, {"polarization", ""}},
@@ -143,7 +138,7 @@ const bool registered = RegisterFormulas({
                                                          a.Number("diameter"), a.Number("parameterSz"), log);
      },
      {"Repeater loss in near field", "dB"},
-     {{"Parameter Nz", "", [](const FFormula& f) { return as<FRepeaterLossInNearField>(f)._parameterNz; }}}},
+     {{"Parameter Nz", "", [](const FFormula& f) { return FormulaAs<FRepeaterLossInNearField>(f)._parameterNz; }}}},
     {"FRepeaterGainOrLoss",
      "gain of a plane reflector path (negative for a near-field loss)",
      {{"distanceA", "km"},
@@ -162,9 +157,9 @@ const bool registered = RegisterFormulas({
            a.Number("heightR"), log);
      },
      {"Repeater gain", "dB"},
-     {{"Far/near field", "", [](const FFormula& f) { return as<FRepeaterGainOrLoss>(f)._farNearField; }},
-      {"Parameter Nz", "", [](const FFormula& f) { return as<FRepeaterGainOrLoss>(f)._parameterNz; }},
-      {"Angle in space", "deg", [](const FFormula& f) { return as<FRepeaterGainOrLoss>(f)._angleInSpace; }}}},
+     {{"Far/near field", "", [](const FFormula& f) { return FormulaAs<FRepeaterGainOrLoss>(f)._farNearField; }},
+      {"Parameter Nz", "", [](const FFormula& f) { return FormulaAs<FRepeaterGainOrLoss>(f)._parameterNz; }},
+      {"Angle in space", "deg", [](const FFormula& f) { return FormulaAs<FRepeaterGainOrLoss>(f)._angleInSpace; }}}},
 });
 
 }  // namespace

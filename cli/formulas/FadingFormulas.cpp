@@ -10,13 +10,6 @@
 
 namespace {
 
-// The classes below FDiversity share it as a virtual base, so the further results reach a
-// formula's own members through dynamic_cast.
-template <typename Formula>
-const Formula& as(const FFormula& formula) {
-  return dynamic_cast<const Formula&>(formula);
-}
-
 std::unique_ptr<FFormula> makeFlatFading(const FormulaArgs& a, std::ostream* log) {
   if (a.Has("profile") && a.Has("coastalLength"))
     throw FormulaUsageError("profile= and coastalLength= exclude each other");
@@ -42,12 +35,12 @@ std::unique_ptr<FFormula> makeFlatFading(const FormulaArgs& a, std::ostream* log
 std::vector<FormulaResult> diversityResults() {
   return {
       {"Flat fading probability with diversity", "%",
-       [](const FFormula& f) { return as<FDiversity>(f)._flatImproved; }},
+       [](const FFormula& f) { return FormulaAs<FDiversity>(f)._flatImproved; }},
       {"Selective fading probability with diversity", "%",
-       [](const FFormula& f) { return as<FDiversity>(f)._selectiveImproved; }},
-      {"Multipath occurrence factor p0", "", [](const FFormula& f) { return as<FDiversity>(f)._p0; }},
-      {"Multipath activity factor eta", "", [](const FFormula& f) { return as<FDiversity>(f)._n; }},
-      {"Squared correlation k", "", [](const FFormula& f) { return as<FDiversity>(f)._k; }},
+       [](const FFormula& f) { return FormulaAs<FDiversity>(f)._selectiveImproved; }},
+      {"Multipath occurrence factor p0", "", [](const FFormula& f) { return FormulaAs<FDiversity>(f)._p0; }},
+      {"Multipath activity factor eta", "", [](const FFormula& f) { return FormulaAs<FDiversity>(f)._n; }},
+      {"Squared correlation k", "", [](const FFormula& f) { return FormulaAs<FDiversity>(f)._k; }},
   };
 }
 
@@ -97,19 +90,19 @@ const bool registered = RegisterFormulas({
       {"coastalLength", "km"}},
      makeFlatFading,
      {"Flat fading margin probability", "%"},
-     {{"Geoclimatic factor K", "", [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._kFactor; }},
+     {{"Geoclimatic factor K", "", [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._kFactor; }},
       {"Coastal fraction", "",
-       [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._coastalFraction; }},
+       [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._coastalFraction; }},
       {"Deep-fade probability", "%",
-       [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._probability; }},
+       [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._probability; }},
       {"Assumed fading margin", "dB",
-       [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._assumedFadingMargin; }},
-      {"Qa", "", [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._qa; }},
-      {"Qt", "", [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._qt; }},
-      {"Q", "", [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._q; }},
-      {"S", "", [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._s; }},
+       [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._assumedFadingMargin; }},
+      {"Qa", "", [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._qa; }},
+      {"Qt", "", [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._qt; }},
+      {"Q", "", [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._q; }},
+      {"S", "", [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._s; }},
       {"Corrected probability", "%",
-       [](const FFormula& f) { return as<FFlatFadingPrediction>(f)._correctedProbability; }}}},
+       [](const FFormula& f) { return FormulaAs<FFlatFadingPrediction>(f)._correctedProbability; }}}},
     {"FSelectiveFading",
      "selective fading margin of a receiver",
      {{"distance", "km"}, {"frequency", "GHz"}, {"bandwidth", ""}, {"equalizerImprovement", "dB"}},
@@ -166,8 +159,8 @@ const bool registered = RegisterFormulas({
            a.Number("rainHigh"), a.Number("rainLow"), a.Bool("unprotected"), log);
      },
      {"Result", ""},
-     {{"ses", "%", [](const FFormula& f) { return as<FTotalPathPerformance>(f)._ses; }},
-      {"dm", "%", [](const FFormula& f) { return as<FTotalPathPerformance>(f)._dm; }}}},
+     {{"ses", "%", [](const FFormula& f) { return FormulaAs<FTotalPathPerformance>(f)._ses; }},
+      {"dm", "%", [](const FFormula& f) { return FormulaAs<FTotalPathPerformance>(f)._dm; }}}},
     {"FDiversity",
      "the computation shared by the diversity formulas, for a given improvement factor",
      [] {
@@ -208,7 +201,7 @@ const bool registered = RegisterFormulas({
      [] {
        std::vector<FormulaResult> results = diversityResults();
        results.push_back({"Antenna separation used", "m",
-                          [](const FFormula& f) { return as<FSpaceDiversity>(f)._antennaSeparation; }});
+                          [](const FFormula& f) { return FormulaAs<FSpaceDiversity>(f)._antennaSeparation; }});
        return results;
      }()},
     {"FEffectivnessSpaceDiversity",

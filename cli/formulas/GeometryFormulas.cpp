@@ -23,11 +23,6 @@ std::unique_ptr<FFormula> makeFromAntennaTops(const FormulaArgs& a, std::ostream
                                    a.Number("altitudeA"), a.Number("altitudeB"), log);
 }
 
-template <typename Formula>
-const Formula& as(const FFormula& formula) {
-  return static_cast<const Formula&>(formula);
-}
-
 const bool registered = RegisterFormulas({
     {"FGreatCircleDistance",
      "great-circle distance between two positions",
@@ -54,9 +49,9 @@ const bool registered = RegisterFormulas({
      },
      {"Result", ""},
      {{"Position B longitude", "deg",
-       [](const FFormula& f) { return as<FCoordinateDetermination>(f)._positionB.longitude; }},
+       [](const FFormula& f) { return FormulaAs<FCoordinateDetermination>(f)._positionB.longitude; }},
       {"Position B latitude", "deg",
-       [](const FFormula& f) { return as<FCoordinateDetermination>(f)._positionB.latitude; }}}},
+       [](const FFormula& f) { return FormulaAs<FCoordinateDetermination>(f)._positionB.latitude; }}}},
     {"FPathInclination",
      "inclination of the line between the antenna tops",
      kAntennaTops,
@@ -70,7 +65,7 @@ const bool registered = RegisterFormulas({
      {"Elevation angle", "deg"},
      {{"Path inclination", "mrad",
        [](const FFormula& f) {
-         const auto& e = as<FElevationAngle>(f);
+         const auto& e = FormulaAs<FElevationAngle>(f);
          return FPathInclination(e._distance, e._heightA, e._heightB, e._altitudeA, e._altitudeB, nullptr)
              .Calculate();
        }}}},
@@ -177,9 +172,9 @@ const bool registered = RegisterFormulas({
            a.Number("clearance"), log);
      },
      {"Antenna height B", "m"},
-     {{"Fresnel zone", "m", [](const FFormula& f) { return as<FAntennaHeight>(f)._fresnelZone; }},
+     {{"Fresnel zone", "m", [](const FFormula& f) { return FormulaAs<FAntennaHeight>(f)._fresnelZone; }},
       {"Required clearance", "m",
-       [](const FFormula& f) { return as<FAntennaHeight>(f)._requiredClearance; }}}},
+       [](const FFormula& f) { return FormulaAs<FAntennaHeight>(f)._requiredClearance; }}}},
     {"FCrossOverDistance",
      "distance where an antenna's far field begins",
      {{"frequency", "GHz"}, {"diameter", "m"}},

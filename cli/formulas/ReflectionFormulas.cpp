@@ -7,11 +7,6 @@
 
 namespace {
 
-template <typename Formula>
-const Formula& as(const FFormula& formula) {
-  return static_cast<const Formula&>(formula);
-}
-
 double numberOr(const FormulaArgs& a, const std::string& key, double otherwise) {
   return a.Has(key) ? a.Number(key) : otherwise;
 }
@@ -100,10 +95,10 @@ const bool registered = RegisterFormulas({
      },
      {"Reflection distance", "km"},
      {{"Wave difference", "wavelengths",
-       [](const FFormula& f) { return as<FReflectionDistance>(f)._waveDifference; }},
-      {"Optimum spacing A", "m", [](const FFormula& f) { return as<FReflectionDistance>(f)._optimumSpaceA; }},
+       [](const FFormula& f) { return FormulaAs<FReflectionDistance>(f)._waveDifference; }},
+      {"Optimum spacing A", "m", [](const FFormula& f) { return FormulaAs<FReflectionDistance>(f)._optimumSpaceA; }},
       {"Optimum spacing B", "m",
-       [](const FFormula& f) { return as<FReflectionDistance>(f)._optimumSpaceB; }}}},
+       [](const FFormula& f) { return FormulaAs<FReflectionDistance>(f)._optimumSpaceB; }}}},
     {"FAntennaDescrimination",
      "angles at A and B between the direct ray and the ray to a reflection point",
      {{"distance", "km"}, {"obstacleDistance", "km"}, {"heightA", "m"}, {"heightB", "m"}, {"kFactor", ""}},
@@ -113,8 +108,8 @@ const bool registered = RegisterFormulas({
                                                        a.Number("kFactor"), log);
      },
      {"Result", ""},
-     {{"Angle A", "deg", [](const FFormula& f) { return as<FAntennaDescrimination>(f)._angleA; }},
-      {"Angle B", "deg", [](const FFormula& f) { return as<FAntennaDescrimination>(f)._angleB; }}}},
+     {{"Angle A", "deg", [](const FFormula& f) { return FormulaAs<FAntennaDescrimination>(f)._angleA; }},
+      {"Angle B", "deg", [](const FFormula& f) { return FormulaAs<FAntennaDescrimination>(f)._angleB; }}}},
     {"FReflectionAnalysis",
      "reflection points and areas and the critical point of a profile, per k factor (distance defaults to "
      "the "
