@@ -6,7 +6,9 @@ set -euo pipefail
 # the same character widths, so that the pages keep their columns on the screen and on paper.
 packages=(build-essential cmake ninja-build g++ clang-14 libclang-rt-14-dev
           libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
-          fonts-liberation2)
+          fonts-liberation2
+          # GDAL: elevation rasters and GIS vector formats (the gis/ library); gdal-bin for checks
+          libgdal-dev gdal-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
