@@ -11,7 +11,7 @@
 #include "objects/MwPreferences.h"
 #include "objects/MwProject.h"
 #include "objects/MwProjectFile.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 #include "platform/XMsg.h"
 
 void WriteReportOutput(MwProject& project, const std::string& file,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "objects/FInterpolate.h"
@@ -152,6 +153,18 @@ void FSampleList::Segmetize(double step) {
   std::vector<FSample> original;
   original.reserve(samples.size());
   for (const auto& s : samples) original.push_back(*s);
+  // Bounded before anything is added: the loops below take as many turns as the profile's length
+  // holds steps, which a damaged distance makes endless.
+  double added = 0.0;
+  for (std::size_t i = 1; i < original.size(); ++i)
+    added += std::ceil((original[i].distance - original[i - 1].distance) / step);
+  if (!(added <= double(kMaxSegmentSamples))) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "The profile cannot be divided into segments of %g km: it would take more than %zu samples",
+                  step, kMaxSegmentSamples);
+    throw XMsg(text);
+  }
 
   for (std::size_t i = 1; i < original.size(); ++i) {
     const FSample& p = original[i - 1];

@@ -90,8 +90,10 @@ class FSampleList {
   void JoinObjects();
   // Inserts interpolated samples so that no gap between consecutive samples exceeds step (km).
   // A subdivided stretch keeps the class of its end sample, which its first sample takes too.
-  // Throws XMsg when step is not greater than 0.
+  // Throws XMsg when step is not greater than 0, or when the segments would take more than
+  // kMaxSegmentSamples new samples.
   void Segmetize(double step);
+  static constexpr std::size_t kMaxSegmentSamples = 1000000;
 
   FPrimaryList<FSample> samples;        // sorted by the sample order
   FPrimaryList<FSampleObject> objects;  // sorted by the object order, never overlapping

@@ -1,7 +1,7 @@
 #include "objects/MwProjectFile.h"
 
 #include "objects/MwStreams.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 #include "platform/XMsg.h"
 
 namespace {
@@ -20,14 +20,24 @@ void readRoot(std::string_view bytes, T& root) {
   if (!in.AtEnd()) in.Fail("data follows the end of the " + std::string(StreamTraits<T>::kName));
 }
 
-template <class Load>
-auto readFile(const std::filesystem::path& file, Load load) {
-  const std::string bytes = ReadFileBytes(file);
+// The header is checked before the rest of the file is read, so that a wrong file of any size
+// is refused at once.
+template <class Step>
+auto naming(const std::filesystem::path& file, Step step) {
   try {
-    return load(bytes);
+    return step();
   } catch (const XMsg& error) {
     throw XMsg(file.string() + ": " + error.why());
   }
+}
+
+template <class Load>
+auto readFile(const std::filesystem::path& file, Load load) {
+  InputFile in(file);
+  std::string bytes = in.Read(ObjectReader::kHeaderSize);
+  naming(file, [&] { ObjectReader::CheckHeader(bytes); });
+  bytes += in.ReadRest();
+  return naming(file, [&] { return load(bytes); });
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Stream bodies of the equipment: radio system, antennas, plane reflector, feeders and the
 // equipment database list. The MwMwo name of equipment is not used and not stored.
-#include <cmath>
 #include <new>
 
 #include "objects/MwStreams.h"
@@ -175,8 +174,6 @@ void StreamTraits<MwRadiationPattern>::Read(ObjectReader& in, MwRadiationPattern
   for (std::size_t i = 0; i < count; ++i) {
     auto sample = readOwnedPtr<MwRadiationPatternSample>(in);
     if (!sample) in.Fail("Invalid sample found");
-    // A pattern is a curve over the angle: a sample without one has no place in it.
-    if (std::isnan(sample->angle)) in.Fail("Invalid sample found: its angle is not a number");
     if (!p.Add(sample.get())) throw std::bad_alloc();
     sample.release();
   }

@@ -1,17 +1,17 @@
 // Stream bodies of the terrain profile and of the reflection analysis results.
 #include <algorithm>
-#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "objects/FProfileLimits.h"
 #include "objects/MwStreams.h"
 
 namespace {
 
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
+std::string outsideProfile(const char* what) {
+  return std::string("Invalid ") + what + " found: it lies outside 0 to " +
+         std::to_string(int(kMaxProfileDistance)) + " km";
 }
 
 }  // namespace
@@ -67,8 +67,9 @@ void StreamTraits<FSampleObject>::Read(ObjectReader& in, FSampleObject& o, std::
   o.single = version >= 2 ? in.ReadBool32() : o.width < 0.1;
 }
 
-// The profile keeps its samples and obstacles ordered by distance; a value that is not a finite
-// number has no place in that order, so such a file is refused rather than half sorted.
+// The profile keeps its samples and obstacles ordered by distance from site A. A distance before
+// site A or far beyond any path (FProfileLimits.h) is a damaged value, which every walk along the
+// profile would follow without end: such a file is refused.
 void StreamTraits<FSampleList>::Write(ObjectWriter& out, const FSampleList& list) {
   out.WriteCount(list.samples.size());
   for (const auto& sample : list.samples) writePtr(out, sample.get());
@@ -83,8 +84,7 @@ void StreamTraits<FSampleList>::Read(ObjectReader& in, FSampleList& list, std::i
   for (std::size_t i = 0; i < count; ++i) {
     auto sample = readOwnedPtr<FSample>(in);
     if (!sample) in.Fail("Invalid sample found");
-    if (!finite({sample->distance, sample->height}))
-      in.Fail("Invalid sample found: its distance or height is not a finite number");
+    if (!IsProfileDistance(sample->distance)) in.Fail(outsideProfile("sample"));
     samples.push_back(std::move(sample));
   }
   // Added in their order, each sample goes to the end of the list: a profile stored in any other
@@ -97,8 +97,8 @@ void StreamTraits<FSampleList>::Read(ObjectReader& in, FSampleList& list, std::i
   for (std::size_t i = 0; i < objects; ++i) {
     auto object = readOwnedPtr<FSampleObject>(in);
     if (!object) in.Fail("Invalid sampleObject found");
-    if (!finite({object->distance, object->height, object->width, object->objectHeight}))
-      in.Fail("Invalid sampleObject found: its distance, width or height is not a finite number");
+    if (!IsProfileDistance(object->distance) || !(object->width >= 0.0) || !IsProfileDistance(object->End()))
+      in.Fail(outsideProfile("sampleObject"));
     list.Add(std::move(object));
   }
 }

@@ -1,14 +1,6 @@
 #include "platform/BinaryStream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <bit>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <system_error>
 
 #include "platform/XMsg.h"
 
@@ -93,60 +85,4 @@ std::string_view BinaryReader::ReadBytes(std::size_t count, const char* what) {
   const std::string_view bytes = _data.substr(_pos, count);
   _pos += count;
   return bytes;
-}
-
-std::string ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw XMsg("Cannot open file " + file.string());
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw XMsg("Cannot read file " + file.string());
-  if (std::size_t(size) > maxBytes) throw XMsg("File " + file.string() + " is too large");
-  in.seekg(0, std::ios::beg);
-  std::string bytes(std::size_t(size), '\0');
-  if (size > 0 && !in.read(bytes.data(), size)) throw XMsg("Cannot read file " + file.string());
-  return bytes;
-}
-
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  std::filesystem::path temp = file;
-  temp += ".tmp-XXXXXX";
-  std::string pattern = temp.string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) throw XMsg("Cannot write file " + file.string() + ": " + std::strerror(errno));
-  auto fail = [&](const char* step) {
-    const std::string reason = std::strerror(errno);
-    ::close(fd);
-    ::unlink(pattern.c_str());
-    throw XMsg("Cannot write file " + file.string() + " (" + step + "): " + reason);
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail("write");
-    }
-    done += std::size_t(n);
-  }
-  if (::fchmod(fd, 0644) != 0) fail("permissions");
-  if (::fsync(fd) != 0) fail("flush");
-  if (::close(fd) != 0) {
-    ::unlink(pattern.c_str());
-    throw XMsg("Cannot write file " + file.string() + " (close): " + std::strerror(errno));
-  }
-  if (::rename(pattern.c_str(), file.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(pattern.c_str());
-    throw XMsg("Cannot write file " + file.string() + " (rename): " + reason);
-  }
-  // The rename itself reaches the disk with the folder. Best effort: the new file is complete
-  // either way, and a folder that cannot be synced is no reason to report a failed save.
-  std::filesystem::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
 }

@@ -4,7 +4,6 @@
 // a byte buffer and checks every read against its end, so that a truncated or hostile file ends
 // in an XMsg naming what could not be read, never in a read past the data.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,10 +72,3 @@ class BinaryReader {
   std::size_t _pos = 0;
   std::string_view _context;
 };
-
-// Reads a whole file; throws XMsg when it cannot be opened or is larger than maxBytes.
-std::string ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes = std::size_t(1) << 30);
-
-// Writes a file so that a failure never destroys the file that was there: the bytes go to a
-// temporary file beside it, which is flushed to disk and then renamed over the target.
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);

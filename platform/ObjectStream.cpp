@@ -1,6 +1,7 @@
 #include "platform/ObjectStream.h"
 
 #include <climits>
+#include <cmath>
 
 #include "platform/Date.h"
 #include "platform/XMsg.h"
@@ -121,14 +122,34 @@ const StreamClass& ObjectWriter::ClassOf(const std::type_info& type) const {
 
 // --- reader ----------------------------------------------------------------------------------
 
+static_assert(ObjectReader::kHeaderSize == kMagic.size() + sizeof(std::uint32_t));
+
+void ObjectReader::CheckHeader(std::string_view start) {
+  BinaryReader in(start.substr(0, kHeaderSize));
+  if (start.size() < kMagic.size() || start.substr(0, kMagic.size()) != kMagic)
+    in.Fail("not a Sendivo Calvex file (the file header is missing)");
+  in.ReadBytes(kMagic.size());
+  const std::uint32_t format = in.ReadU32("the stream format");
+  if (format != kFormatVersion)
+    in.FailAt(kMagic.size(), "stream format " + std::to_string(format) + " is not known to this program");
+}
+
 ObjectReader::ObjectReader(std::string_view data, const StreamRegistry& classes)
     : _classes(classes), _in(data), _copyAllowance(kCopyFactor * data.size() + kCopyBase) {
-  if (data.size() < kMagic.size() || data.substr(0, kMagic.size()) != kMagic)
-    Fail("not a Sendivo Calvex file (the file header is missing)");
-  _in.ReadBytes(kMagic.size());
-  const std::uint32_t format = _in.ReadU32("the stream format");
-  if (format != kFormatVersion)
-    FailAt(kMagic.size(), "stream format " + std::to_string(format) + " is not known to this program");
+  CheckHeader(data);
+  _in.ReadBytes(kHeaderSize);
+}
+
+double ObjectReader::ReadF64(const char* what) {
+  const std::size_t at = Position();
+  const double value = _in.ReadF64(what);
+  if (!std::isfinite(value))
+    FailAt(at, std::string("the value ") +
+                   (std::isnan(value) ? "nan"
+                    : value > 0       ? "inf"
+                                      : "-inf") +
+                   " is not a finite number");
+  return value;
 }
 
 ObjectReader::~ObjectReader() {

@@ -135,7 +135,12 @@ class ObjectWriter {
 class ObjectReader {
  public:
   static constexpr int kMaxDepth = 32;
+  // The magic text and the format number that start every stream.
+  static constexpr std::size_t kHeaderSize = 12;
 
+  // Checks the header at the start of a stream (the first kHeaderSize bytes, or all there are),
+  // so that a file can be refused before the rest of it is read.
+  static void CheckHeader(std::string_view start);
   // Checks the stream header. `data` must outlive the reader.
   ObjectReader(std::string_view data, const StreamRegistry& classes);
   ~ObjectReader();
@@ -143,7 +148,9 @@ class ObjectReader {
   ObjectReader& operator=(const ObjectReader&) = delete;
 
   std::int32_t ReadI32(const char* what = "a 32-bit integer") { return _in.ReadI32(what); }
-  double ReadF64(const char* what = "a floating-point number") { return _in.ReadF64(what); }
+  // Refuses NaN and infinity: no stored value is meant to be either, and one that is would pass
+  // into every result calculated from it.
+  double ReadF64(const char* what = "a floating-point number");
   bool ReadBool32(const char* what = "a flag") { return _in.ReadI32(what) != 0; }
   std::string ReadString(const char* what = "a text") { return _in.ReadString(what); }
   Date ReadDate(const char* what = "a date");

@@ -7,7 +7,7 @@
 #include "cli/Command.h"
 #include "objects/MwProject.h"
 #include "objects/MwProjectFile.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 #include "platform/XMsg.h"
 
 namespace {

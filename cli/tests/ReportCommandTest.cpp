@@ -11,7 +11,7 @@
 #include "gfx/reports/MwReportFile.h"
 #include "gfx/tests/ReportFixtures.h"
 #include "objects/MwProjectFile.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 
 namespace {
 

@@ -315,6 +315,19 @@ TEST(FSampleListSegmetize, RefusesAStepThatIsNotPositive) {
   }
 }
 
+// A damaged distance would make the subdivision endless, or fill the memory: refused before a
+// sample is added.
+TEST(FSampleListSegmetize, RefusesAProfileThatWouldTakeTooManySamples) {
+  for (double far : {1e300, 1e8}) {
+    FSampleList list = profileOf({{0, 0, 0}, {1, 0, 0}, {far, 0, 0}});
+    EXPECT_THROW(list.Segmetize(2.0), XMsg) << far;
+    EXPECT_EQ(list.samples.size(), 3u);
+  }
+  FSampleList longest = profileOf({{0, 0, 0}, {1000, 0, 0}});
+  longest.Segmetize(0.1);
+  EXPECT_EQ(longest.samples.size(), 10001u);
+}
+
 TEST(FSampleListCopy, CopiesAreDeepAndIndependent) {
   FSampleList original = profileOf({{0, 10, 0}, {1, 20, 0}});
   original.Add(obstacle(0.2, 0.1));

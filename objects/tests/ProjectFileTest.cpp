@@ -2,18 +2,20 @@
 // the file that was there.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
 #include "ModelSamples.h"
 #include "objects/MwProjectFile.h"
 #include "objects/MwStreams.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 #include "platform/XMsg.h"
 
 namespace {
@@ -119,18 +121,27 @@ TEST(ProjectFile, ListsRefuseNullElementsAndForeignClasses) {
       {"null sample", "Invalid sample found", project, projectWith([&](MwProject& p) {
          firstPath(p)->geo.grazingAngle.profile.samples.emplace_back(nullptr);
        })},
-      {"sample without a height", "Invalid sample found: its distance or height is not a finite number",
-       project, projectWith([&](MwProject& p) {
+      {"sample without a height", "the value inf is not a finite number (in FSample)", project,
+       projectWith([&](MwProject& p) {
          firstPath(p)->geo.grazingAngle.profile.samples.back()->height =
              std::numeric_limits<double>::infinity();
        })},
+      {"sample far before site A", "Invalid sample found: it lies outside 0 to 1000 km", project,
+       projectWith(
+           [&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.samples[0]->distance = -1e300; })},
+      {"sample far beyond any path", "Invalid sample found: it lies outside 0 to 1000 km", project,
+       projectWith(
+           [&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.samples.back()->distance = 1e8; })},
+      {"frequency that is no number", "the value nan is not a finite number (in MwFrequency)", project,
+       projectWith([&](MwProject& p) { firstPath(p)->system.frequency.frequency = std::nan(""); })},
       {"null obstacle", "Invalid sampleObject found", project, projectWith([&](MwProject& p) {
          firstPath(p)->geo.grazingAngle.profile.objects.emplace_back(nullptr);
        })},
-      {"obstacle without a width",
-       "Invalid sampleObject found: its distance, width or height is not a finite number", project,
+      {"obstacle without a width", "the value nan is not a finite number (in FSampleObject)", project,
        projectWith(
            [&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.objects[0]->width = std::nan(""); })},
+      {"obstacle of negative width", "Invalid sampleObject found: it lies outside 0 to 1000 km", project,
+       projectWith([&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.objects[0]->width = -0.5; })},
       {"null analysis", "Invalid analysis data found", project,
        projectWith([&](MwProject& p) { firstPath(p)->reflectionAnalysis.entries.emplace_back(nullptr); })},
       {"null reflection area", "Invalid reflection area found", project, projectWith([&](MwProject& p) {
@@ -154,7 +165,7 @@ TEST(ProjectFile, ListsRefuseNullElementsAndForeignClasses) {
          out.WriteCount(1);
          out.WriteNull();
        })},
-      {"pattern sample without an angle", "Invalid sample found: its angle is not a number", equipment,
+      {"pattern sample without an angle", "the value nan is not a finite number", equipment,
        listOf([&](ObjectWriter& out) {
          out.WriteCount(1);
          out.WriteNew("MwAntenna", 3);
@@ -239,6 +250,37 @@ TEST_F(SaveTest, LoadingNamesTheFile) {
     ADD_FAILURE() << "no failure";
   } catch (const XMsg& e) {
     EXPECT_TRUE(StartsWith(e.why(), file.string() + ": Corrupt file at byte 8")) << e.why();
+  }
+}
+
+// What is no project file is named for what it is, at once: a folder is no "large file", a pipe
+// is not waited on, and a large file with a wrong header is refused before it is read.
+TEST_F(SaveTest, LoadingRefusesWhatIsNoProjectFileAtOnce) {
+  const auto fifo = dir / "pipe.mw";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto large = dir / "video.mw";
+  {
+    std::ofstream out(large, std::ios::binary);
+    out << "RIFF....";
+    out.seekp(std::streamoff(1) << 32);  // 4 GiB, sparse: beyond any limit of a whole read
+    out << 'x';
+  }
+  struct Case {
+    std::filesystem::path file;
+    std::string message;
+  } cases[] = {
+      {dir, dir.string() + " is a folder, not a file"},
+      {fifo, fifo.string() + " is not a regular file (a device, a pipe or a socket)"},
+      {large,
+       large.string() + ": Corrupt file at byte 0: not a Sendivo Calvex file (the file header is missing)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      LoadProject(c.file);
+      ADD_FAILURE() << c.file << ": no failure";
+    } catch (const XMsg& e) {
+      EXPECT_EQ(e.why(), c.message);
+    }
   }
 }
 
