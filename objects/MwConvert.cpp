@@ -1,7 +1,7 @@
 #include "objects/MwConvert.h"
 
 #include "objects/MwTextInput.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 #include "platform/MessageList.h"
 #include "platform/XMsg.h"
 
@@ -20,14 +20,18 @@ void MwConvert::begin(MessageList& messages) {
 
 void MwConvert::add(const std::string& text) { _messages->AddString(text); }
 
-std::optional<std::string> MwConvert::readText(const std::filesystem::path& file) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) return std::nullopt;
+std::optional<std::string> MwConvert::readText(const std::filesystem::path& file,
+                                               const std::string& notOpened, const char* prefix) {
   try {
     return ReadFileBytes(file, kMaxTextBytes);
-  } catch (const XMsg&) {
-    return std::nullopt;
+  } catch (const XFileNotOpened&) {
+    add(notOpened);
+  } catch (const XMsg& error) {
+    // A folder, a pipe, a file too large: said as it is.
+    add(prefix + error.why());
   }
+  ++failures;
+  return std::nullopt;
 }
 
 bool MwConvert::readLine(MwTextInput& in, std::string& line) {

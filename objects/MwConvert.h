@@ -26,6 +26,7 @@
 #include "objects/MwEquipmentList.h"
 
 class FSampleList;
+class FSampleObject;
 class MessageList;
 class MwAntenna;
 class MwFeeder;
@@ -71,7 +72,8 @@ class MwConvert {
   bool ReadPath(MwTextInput& in, FSampleList& profile, MwSite& a, MwSite& b);
   void ReadSite(MwTextInput& in, MwSite& site);
   void ReadProfile(MwTextInput& in, FSampleList& profile);
-  void ReadObject(const std::string& line, FSampleList& profile);
+  // The obstacle of an obstacle line, stored in the profile; null for a line without one.
+  const FSampleObject* ReadObject(const std::string& line, FSampleList& profile);
 
   // The antenna of one path end in a DAZIZE file: type and gain, then both radiation patterns.
   void ReadAntennaDAZIZE(MwTextInput& in, MwAntenna& antenna, const std::string& pathName);
@@ -86,8 +88,10 @@ class MwConvert {
  private:
   void begin(MessageList& messages);
   void add(const std::string& text);
-  // The bytes of a text file; empty when it cannot be read.
-  static std::optional<std::string> readText(const std::filesystem::path& file);
+  // The bytes of a text file; empty when it cannot be read, which is reported (`notOpened` when
+  // the file cannot be opened, `prefix` and the reason otherwise) and counted as a failure.
+  std::optional<std::string> readText(const std::filesystem::path& file, const std::string& notOpened,
+                                      const char* prefix = "");
   bool readLine(MwTextInput& in, std::string& line);
   void readEquipmentText(MwEquipmentKind kind, std::string_view bytes);
   std::string writeEquipmentText(MwEquipmentKind kind, int& written);
@@ -96,8 +100,12 @@ class MwConvert {
   std::string readSiteDAZIZE(MwTextInput& in, MwProject& project);
   void readPathDAZIZE(MwTextInput& in, MwProject& project, const std::vector<std::string>& fileSites);
   std::string needLine(MwTextInput& in);
+  void pathFault(const std::string& text);
+  double listValueDAZIZE(std::string_view& rest, const char* field);
+  int countDAZIZE(const std::string& line, const char* what);
 
   MessageList* _messages = nullptr;  // of the current job, not owned
+  std::string _pathFault;            // the first fault of the DAZIZE path being read
 };
 
 // The file of an equipment text file kind in a folder: an existing file whose name matches

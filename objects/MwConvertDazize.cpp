@@ -35,16 +35,38 @@ int hemisphere(const std::string& token, char positive, char negative) {
   return letter == positive ? 1 : letter == negative ? -1 : 0;
 }
 
-// The next number on a list line that ends at a 0; an exhausted line ends it too.
-double listValue(std::string_view& rest) { return ParseNumber(NextToken(rest)).value_or(0.0); }
+std::string notANumber(const char* field, const std::string& token) {
+  return std::string("Expected a number for the ") + field + ", not \"" +
+         LeftCharacters(token, kNameInMessages) + "\"";
+}
 
 }  // namespace
+
+// The first fault of the path being read; the path is skipped, but its lines are still read, so
+// that the next path starts where it should.
+void MwConvert::pathFault(const std::string& text) {
+  if (_pathFault.empty()) _pathFault = atLine(lineNumber, text.c_str());
+}
+
+// The next number on a list line that ends at a 0; an exhausted line ends it too. A token that is
+// no number ends it with a fault.
+double MwConvert::listValueDAZIZE(std::string_view& rest, const char* field) {
+  const std::string token = NextToken(rest);
+  if (token.empty()) return 0.0;
+  const auto value = ParseNumberField(token);
+  if (!value) pathFault(notANumber(field, token));
+  return value.value_or(0.0);
+}
 
 void MwConvert::ReadAntennaDAZIZE(MwTextInput& in, MwAntenna& antenna, const std::string& pathName) {
   const std::string line = needLine(in);
   std::string_view rest = line;
   antenna.typeName = NextToken(rest);
-  antenna.gain = ParseNumber(NextToken(rest)).value_or(0.0);
+  const std::string gain = NextToken(rest);
+  if (const auto value = ParseNumberField(gain))
+    antenna.gain = *value;
+  else
+    pathFault(notANumber("antenna gain", gain));
   ReadRadiationPatternDAZIZE(in, antenna.pattern1, pathName);
   ReadRadiationPatternDAZIZE(in, antenna.pattern2, pathName);
 }
@@ -53,27 +75,29 @@ void MwConvert::ReadRadiationPatternDAZIZE(MwTextInput& in, MwRadiationPattern& 
                                            const std::string& pathName) {
   const std::string angles = needLine(in);
   std::string_view rest = angles;
-  for (double angle = listValue(rest); angle != 0.0; angle = listValue(rest)) {
+  const auto angle = [&] { return listValueDAZIZE(rest, "pattern angle"); };
+  for (double a = angle(); a != 0.0; a = angle()) {
     // Every sample is inserted in angle order, a cost that grows with the square of the count.
     if (pattern.Count() == kMaxPatternAngles) {
       add("Warning for path: " + LeftCharacters(pathName, kPathInWarnings) +
           ". Radiation pattern cut after " + std::to_string(kMaxPatternAngles) + " angles");
       break;
     }
-    auto sample = std::make_unique<MwRadiationPatternSample>(angle, 0.0);
+    auto sample = std::make_unique<MwRadiationPatternSample>(a, 0.0);
     if (pattern.Add(sample.get())) sample.release();
   }
   const std::string values = needLine(in);
   rest = values;
   unsigned i = 0;
-  for (double value = listValue(rest); value != 0.0; value = listValue(rest), ++i) {
+  const auto value = [&] { return listValueDAZIZE(rest, "pattern value"); };
+  for (double v = value(); v != 0.0; v = value(), ++i) {
     MwRadiationPatternSample* sample = pattern.GetSample(i);
     if (!sample) {
       add("Warning for path: " + LeftCharacters(pathName, kPathInWarnings) +
           ". Incorrect parallel radiation pattern for second antenna");
       break;
     }
-    sample->value = value;
+    sample->value = v;
   }
 }
 
@@ -81,8 +105,8 @@ void MwConvert::ReadRadiationPatternDAZIZE(MwTextInput& in, MwRadiationPattern& 
 std::string MwConvert::readSiteDAZIZE(MwTextInput& in, MwProject& project) {
   const std::string line = needLine(in);
   std::string_view rest = line;
-  const auto longitude = ParseNumber(NextToken(rest));
-  const auto latitude = ParseNumber(NextToken(rest));
+  const auto longitude = ParseNumberField(NextToken(rest));
+  const auto latitude = ParseNumberField(NextToken(rest));
   const int east = hemisphere(NextToken(rest), 'E', 'W');
   const int north = hemisphere(NextToken(rest), 'N', 'S');
   const std::string name = NextToken(rest);
@@ -122,16 +146,20 @@ void MwConvert::readPathDAZIZE(MwTextInput& in, MwProject& project,
     const std::string& name = fileSites[std::size_t(*number - 1)];
     return name.empty() ? nullptr : &name;
   };
-  const std::string* nameA = siteName(ParseInteger(NextToken(rest)));
-  const std::string* nameB = siteName(ParseInteger(NextToken(rest)));
+  const std::string* nameA = siteName(ParseIntegerField(NextToken(rest)));
+  const std::string* nameB = siteName(ParseIntegerField(NextToken(rest)));
   const std::string pathName = nameA && nameB ? *nameA + " - " + *nameB : std::string();
 
   // The antenna lines are read in any case, so that the next path starts where it should.
+  _pathFault.clear();
   MwAntenna antennaA, antennaB;
   ReadAntennaDAZIZE(in, antennaA, pathName);
   ReadAntennaDAZIZE(in, antennaB, pathName);
 
-  if (!nameA || !nameB) {
+  if (!_pathFault.empty()) {
+    add(_pathFault);
+    ++failures;
+  } else if (!nameA || !nameB) {
     add(atLine(pathLine, "Expected to find a site reference number"));
     ++failures;
   } else if (*nameA == *nameB) {
@@ -159,6 +187,19 @@ void MwConvert::readPathDAZIZE(MwTextInput& in, MwProject& project,
   for (int i = 0; i < kTrailingPathLines; ++i) readLine(in, unused);
 }
 
+// The count at the start of a line; a line without one, or with a negative one, ends the import,
+// since the lines that follow cannot be told apart.
+int MwConvert::countDAZIZE(const std::string& line, const char* what) {
+  std::string_view rest = line;
+  const std::string token = NextToken(rest);
+  const auto count = ParseIntegerField(token);
+  if (!count || *count < 0)
+    throw XMsg(atLine(lineNumber, (std::string("Expected the number of ") + what + ", not \"" +
+                                   LeftCharacters(token, kNameInMessages) + "\"")
+                                      .c_str()));
+  return *count;
+}
+
 void MwConvert::importDAZIZE(std::string_view bytes, MwProject& project) {
   MwTextInput in(bytes);
   try {
@@ -170,7 +211,7 @@ void MwConvert::importDAZIZE(std::string_view bytes, MwProject& project) {
 
     std::string line;
     for (int i = 2; i <= 7; ++i) line = needLine(in);
-    const int sites = ParseInteger(line).value_or(0);
+    const int sites = countDAZIZE(line, "sites");
     add("Number of sites: " + std::to_string(sites));
     needLine(in);
     // The counts come from the file: each site and path needs its lines, and the end of the file
@@ -178,7 +219,7 @@ void MwConvert::importDAZIZE(std::string_view bytes, MwProject& project) {
     std::vector<std::string> fileSites;
     for (int i = 0; i < sites; ++i) fileSites.push_back(readSiteDAZIZE(in, project));
 
-    const int paths = ParseInteger(needLine(in)).value_or(0);
+    const int paths = countDAZIZE(needLine(in), "paths");
     add("Number of paths: " + std::to_string(paths));
     for (int i = 0; i < paths; ++i) readPathDAZIZE(in, project, fileSites);
   } catch (const XMsg& error) {
@@ -194,12 +235,8 @@ void MwConvert::ImportDAZIZE(MessageList& messages, std::string_view bytes, MwPr
 
 bool MwConvert::DAZIZE(MessageList& messages, const std::filesystem::path& fileName, MwProject& project) {
   begin(messages);
-  const auto bytes = readText(fileName);
-  if (!bytes) {
-    add("ERROR: Could not open " + fileName.string());
-    ++failures;
-    return false;
-  }
+  const auto bytes = readText(fileName, "ERROR: Could not open " + fileName.string(), "ERROR: ");
+  if (!bytes) return false;
   importDAZIZE(*bytes, project);
   return true;
 }

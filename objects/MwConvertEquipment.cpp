@@ -11,7 +11,7 @@
 #include "objects/MwProjectFile.h"
 #include "objects/MwSystem.h"
 #include "objects/MwTextInput.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 #include "platform/MessageList.h"
 #include "platform/XMsg.h"
 
@@ -86,8 +86,8 @@ class RecordReader {
     }
     return token;
   }
-  // C conversion rules: what is not a number counts as 0.
-  double Number(std::string_view keyword) { return ParseNumber(Value(keyword)).value_or(0.0); }
+  // A value that is not one number fails the record rather than counting as 0.
+  double Number(std::string_view keyword) { return number(keyword, Value(keyword)); }
 
   double NumberAfter(std::string_view keyword) {
     Expect(keyword);
@@ -102,7 +102,7 @@ class RecordReader {
     Expect(keyword);
     const std::string token = Value(keyword);
     infinite = upper(token).find("INF") != std::string::npos ? 1 : 0;
-    if (!infinite) value = ParseNumber(token).value_or(0.0);
+    if (!infinite) value = number(keyword, token);
   }
 
   std::string typeName;
@@ -110,6 +110,13 @@ class RecordReader {
  private:
   bool isStart(std::string_view token) const {
     return std::find(_startKeywords.begin(), _startKeywords.end(), token) != _startKeywords.end();
+  }
+  double number(std::string_view keyword, const std::string& token) {
+    const auto value = ParseNumberField(token);
+    if (!value)
+      throw XMsg("Expected a number for " + std::string(keyword) + ", not \"" + token + "\", on line " +
+                 std::to_string(_in.LineNumber()) + " while reading " + _kind + " " + typeName);
+    return *value;
   }
   [[noreturn]] void fail(std::string_view keyword, const MwTextInput::Mark& at, const std::string& token) {
     if (isStart(token)) _in.Return(at);
@@ -355,12 +362,9 @@ bool MwConvert::MWE(MessageList& messages) {
   equipment.Clear();
   bool opened = false;
   for (MwEquipmentKind kind : kKinds) {
-    const auto bytes = readText(EquipmentTextFile(directory, kind));
-    if (!bytes) {
-      add(std::string("Could not open ") + names(kind).file + " for reading");
-      ++failures;
-      continue;
-    }
+    const auto bytes = readText(EquipmentTextFile(directory, kind),
+                                std::string("Could not open ") + names(kind).file + " for reading");
+    if (!bytes) continue;
     opened = true;
     readEquipmentText(kind, *bytes);
   }

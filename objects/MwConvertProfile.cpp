@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "objects/FProfileLimits.h"
 #include "objects/MwConvert.h"
 #include "objects/MwProject.h"
 #include "objects/MwTextInput.h"
@@ -36,9 +37,12 @@ struct Fields {
   std::string value[3];
 };
 
-double number(const std::string& field, unsigned line) {
-  const auto value = ParseNumber(field);
-  if (!value) throw XMsg(lineMessage("ERROR: Invalid number in line number: ", line));
+// A field that must be one number, with the unit word of its column allowed after it.
+double number(const std::string& field, const char* name, const char* unit, unsigned line) {
+  const auto value = ParseNumberField(field, unit);
+  if (!value)
+    throw XMsg("ERROR: Invalid number \"" + std::string(Trim(field)) + "\" for the " + name +
+               " in line number: " + std::to_string(line));
   return *value;
 }
 
@@ -52,6 +56,7 @@ std::int32_t terrainOfLetter(std::string_view field) {
 
 struct Obstacle {
   std::string_view keyword;
+  const char* widthUnit;
   double widthToKm;
   std::int32_t terrain;
   bool single;
@@ -59,10 +64,10 @@ struct Obstacle {
 
 // In the order in which a line that holds several keywords is read.
 constexpr Obstacle kObstacles[] = {
-    {"[BUILD_UP_AREA]", 1.0, FTerrainType::kBuildUpArea, false},
-    {"[FOREST]", 1.0, FTerrainType::kForest, false},
-    {"[BUILDING]", 0.001, FTerrainType::kBuildUpArea, true},
-    {"[TREE]", 0.001, FTerrainType::kForest, true},
+    {"[BUILD_UP_AREA]", "km", 1.0, FTerrainType::kBuildUpArea, false},
+    {"[FOREST]", "km", 1.0, FTerrainType::kForest, false},
+    {"[BUILDING]", "m", 0.001, FTerrainType::kBuildUpArea, true},
+    {"[TREE]", "m", 0.001, FTerrainType::kForest, true},
 };
 
 const Obstacle* obstacleOf(const std::string& line) {
@@ -232,11 +237,25 @@ bool MwConvert::ReadPath(MwTextInput& in, FSampleList& profile, MwSite& a, MwSit
   } while (!has(line, "[PATH_BEGIN]"));
   const unsigned beginLine = lineNumber;
   bool siteA = false, siteB = false, samples = false;
+  struct ObstacleEnd {
+    unsigned line;
+    double end;
+  };
+  std::vector<ObstacleEnd> obstacleEnds;
   while (readLine(in, line)) {
     if (has(line, "[PATH_END]")) {
       if (!siteA) throw XMsg(lineMessage("ERROR: Missing site A in path above line number: ", lineNumber));
       if (!siteB) throw XMsg(lineMessage("ERROR: Missing site B in path above line number: ", lineNumber));
       if (!samples) throw XMsg(lineMessage("ERROR: Missing profile in path above line number: ", lineNumber));
+      // The path is as long as its profile: a profile that ends at its start would make a path of
+      // 0 km, and an obstacle beyond the end would stand on no ground.
+      const double length = profile.samples.empty() ? 0.0 : profile.samples.back()->distance;
+      if (profile.samples.size() >= 2 && !(length > 0.0))
+        throw XMsg(lineMessage("ERROR: Profile of 0 km length in path above line number: ", lineNumber));
+      for (const ObstacleEnd& obstacle : obstacleEnds)
+        if (obstacle.end > length)
+          throw XMsg(
+              lineMessage("ERROR: Obstacle beyond the end of the profile in line number: ", obstacle.line));
       return true;
     }
     checkNotCutShort(in, line, "[PATH_END]", "path", beginLine);
@@ -250,7 +269,8 @@ bool MwConvert::ReadPath(MwTextInput& in, FSampleList& profile, MwSite& a, MwSit
       ReadProfile(in, profile);
       samples = true;
     } else if (obstacleOf(line)) {
-      ReadObject(line, profile);
+      const FSampleObject* object = ReadObject(line, profile);
+      obstacleEnds.push_back({lineNumber, object->End()});
     }
   }
   unterminated("[PATH_END]", "path", beginLine);
@@ -301,22 +321,38 @@ void MwConvert::ReadProfile(MwTextInput& in, FSampleList& profile) {
     // An empty line is no sample at 0 km and 0 m.
     if (Trim(line).empty()) continue;
     const Fields fields(line);
-    samples.push_back(std::make_unique<FSample>(number(fields.value[0], lineNumber),
-                                                number(fields.value[1], lineNumber),
+    const double distance = number(fields.value[0], "distance", "km", lineNumber);
+    if (!IsProfileDistance(distance))
+      throw XMsg(lineMessage(
+          ("ERROR: Sample outside 0 to " + std::to_string(int(kMaxProfileDistance)) + " km in line number: ")
+              .c_str(),
+          lineNumber));
+    samples.push_back(std::make_unique<FSample>(distance, number(fields.value[1], "height", "m", lineNumber),
                                                 FTerrainType(terrainOfLetter(fields.value[2]))));
   }
   unterminated("[PROFILE_END]", "profile", beginLine);
 }
 
-void MwConvert::ReadObject(const std::string& line, FSampleList& profile) {
+const FSampleObject* MwConvert::ReadObject(const std::string& line, FSampleList& profile) {
   const Obstacle* obstacle = obstacleOf(line);
-  if (!obstacle) return;
+  if (!obstacle) return nullptr;
+  // The first keyword says what the obstacle is; any other one on the line is no part of a field.
   std::string text = line;
-  text.erase(text.find(obstacle->keyword), obstacle->keyword.size());
+  for (const Obstacle& other : kObstacles)
+    for (auto at = text.find(other.keyword); at != std::string::npos; at = text.find(other.keyword))
+      text.erase(at, other.keyword.size());
   const Fields fields(text);
-  profile.Add(std::make_unique<FSampleObject>(
-      number(fields.value[0], lineNumber), number(fields.value[1], lineNumber) * obstacle->widthToKm,
-      number(fields.value[2], lineNumber), obstacle->single, FTerrainType(obstacle->terrain)));
+  const double start = number(fields.value[0], "start", "km", lineNumber);
+  const double width =
+      number(fields.value[1], "width", obstacle->widthUnit, lineNumber) * obstacle->widthToKm;
+  const double height = number(fields.value[2], "height", "m", lineNumber);
+  if (start < 0.0 || width < 0.0 || height < 0.0)
+    throw XMsg(
+        lineMessage("ERROR: Negative start, width or height of an obstacle in line number: ", lineNumber));
+  if (!IsProfileDistance(start + width))
+    throw XMsg(lineMessage("ERROR: Obstacle beyond the end of the profile in line number: ", lineNumber));
+  return profile.Add(std::make_unique<FSampleObject>(start, width, height, obstacle->single,
+                                                     FTerrainType(obstacle->terrain)));
 }
 
 void MwConvert::importProfiles(std::string_view bytes, MwProject& project) {
@@ -346,12 +382,8 @@ void MwConvert::ImportProfiles(MessageList& messages, std::string_view bytes, Mw
 bool MwConvert::Sendivo_ASCII(MessageList& messages, const std::filesystem::path& fileName,
                               MwProject& project) {
   begin(messages);
-  const auto bytes = readText(fileName);
-  if (!bytes) {
-    add("ERROR: Could not open " + fileName.string());
-    ++failures;
-    return false;
-  }
+  const auto bytes = readText(fileName, "ERROR: Could not open " + fileName.string(), "ERROR: ");
+  if (!bytes) return false;
   importProfiles(*bytes, project);
   return true;
 }

@@ -1,7 +1,6 @@
 #include "objects/MwTextInput.h"
 
 #include <charconv>
-#include <climits>
 #include <cmath>
 
 #include "util/StringUtil.h"
@@ -20,11 +19,47 @@ void appendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out += char(0xC0 | (c >> 6));
     out += char(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += char(0xE0 | (c >> 12));
     out += char(0x80 | ((c >> 6) & 0x3F));
     out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | (c >> 18));
+    out += char(0x80 | ((c >> 12) & 0x3F));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
   }
+}
+
+// Text in UTF-16 or UTF-32, told by its byte order mark: the code units of `width` bytes, in the
+// given byte order. Surrogates that do not pair up, values beyond U+10FFFF and a cut-off last
+// unit become U+FFFD.
+std::string decodeWide(std::string_view bytes, std::size_t width, bool bigEndian) {
+  const auto unit = [&](std::size_t at) {
+    char32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+      const char32_t byte = static_cast<unsigned char>(bytes[at + (bigEndian ? i : width - 1 - i)]);
+      value = (value << 8) | byte;
+    }
+    return value;
+  };
+  std::string text;
+  text.reserve(bytes.size());
+  std::size_t at = 0;
+  for (; at + width <= bytes.size(); at += width) {
+    char32_t c = unit(at);
+    if (width == 2 && c >= 0xD800 && c <= 0xDBFF && at + 2 * width <= bytes.size()) {
+      const char32_t low = unit(at + width);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        at += width;
+      }
+    }
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+    appendUtf8(text, c);
+  }
+  if (at < bytes.size()) appendUtf8(text, 0xFFFD);
+  return text;
 }
 
 char32_t fromCp1252(unsigned char byte) {
@@ -73,6 +108,19 @@ std::string_view numberStart(std::string_view text) {
 }  // namespace
 
 std::string DecodeText(std::string_view bytes) {
+  // UTF-32 first: its little-endian mark starts with the one of UTF-16.
+  struct Mark {
+    std::string_view bytes;
+    std::size_t width;
+    bool bigEndian;
+  };
+  static constexpr Mark kWideMarks[] = {{std::string_view("\xFF\xFE\0\0", 4), 4, false},
+                                        {std::string_view("\0\0\xFE\xFF", 4), 4, true},
+                                        {"\xFF\xFE", 2, false},
+                                        {"\xFE\xFF", 2, true}};
+  for (const Mark& mark : kWideMarks)
+    if (bytes.starts_with(mark.bytes))
+      return decodeWide(bytes.substr(mark.bytes.size()), mark.width, mark.bigEndian);
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   std::string text;
   text.reserve(bytes.size());
@@ -99,21 +147,21 @@ std::string LeftCharacters(std::string_view text, std::size_t count) {
   return std::string(text.substr(0, end));
 }
 
-std::optional<double> ParseNumber(std::string_view text) {
-  text = numberStart(text);
+std::optional<double> ParseNumberField(std::string_view text, std::string_view unit) {
+  text = numberStart(Trim(text));
+  if (!unit.empty() && text.ends_with(unit)) text = Trim(text.substr(0, text.size() - unit.size()));
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
-std::optional<int> ParseInteger(std::string_view text) {
-  text = numberStart(text);
-  long long value = 0;
+std::optional<int> ParseIntegerField(std::string_view text) {
+  text = numberStart(Trim(text));
+  int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range) return text.starts_with('-') ? INT_MIN : INT_MAX;
-  if (error != std::errc()) return std::nullopt;
-  return int(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 std::string NextToken(std::string_view& text) {

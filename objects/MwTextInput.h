@@ -10,19 +10,20 @@
 
 // UTF-8 as it is; every byte that does not belong to a valid UTF-8 sequence is a Windows-1252
 // character (the five bytes Windows-1252 leaves undefined become U+FFFD). A leading byte order
-// mark is dropped.
+// mark is dropped. Text with the byte order mark of UTF-16 or UTF-32 (either byte order) is
+// decoded from that form; code units that are no character there become U+FFFD.
 std::string DecodeText(std::string_view bytes);
 
 // The first `count` characters of a UTF-8 text: the "%.85s" of messages, never cut inside a
 // character.
 std::string LeftCharacters(std::string_view text, std::size_t count);
 
-// A number at the start of the text by the C conversion rules (leading white space, a sign, the
-// longest decimal number; what follows is ignored). Empty when the text starts with no number or
-// the number is not finite: an import never stores NaN or infinity.
-std::optional<double> ParseNumber(std::string_view text);
-// An integer at the start of the text likewise, clamped to the range of int.
-std::optional<int> ParseInteger(std::string_view text);
+// A field that is one finite number and nothing else, apart from white space and the `unit` word
+// that the format allows after it: "10,16", "37 x", "nan" and "forty-one" are no numbers, rather
+// than 10, 37, NaN and 0.
+std::optional<double> ParseNumberField(std::string_view text, std::string_view unit = {});
+// A field that is one integer within the range of int and nothing else, likewise.
+std::optional<int> ParseIntegerField(std::string_view text);
 
 // Takes the next white-space separated token off the front of `text`, with the apostrophe rules
 // of GetStringToken. Looks at the token's own characters only, so that taking every token of a

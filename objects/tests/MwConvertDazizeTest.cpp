@@ -175,11 +175,14 @@ TEST_F(DazizeImport, TheEndOfTheFileEndsTheImportWhateverTheCounts) {
       {"", "ERROR: Unexpected end of file after line 0", 0, 0},
       {"Ringerike KN\nheader 2\n", "ERROR: Unexpected end of file after line 2", 0, 0},
       {Sites(kSites, "2147483647"), "ERROR: Unexpected end of file after line 11", 3, 0},
-      {Sites(kSites, "99999999999999999999"), "ERROR: Unexpected end of file after line 11", 3, 0},
+      {Sites(kSites, "99999999999999999999"),
+       "ERROR on line 7. Expected the number of sites, not \"99999999999999999999\"", 0, 0},
+      {Sites(kSites, "-1"), "ERROR on line 7. Expected the number of sites, not \"-1\"", 0, 0},
       {Sites(kSites) + "1000000000\n" + Path("1 2"), "ERROR: Unexpected end of file after line 27", 3, 1},
       {Sites(kSites) + "2\n" + Path("1 2").substr(0, 20), "ERROR: Unexpected end of file after line 15", 3,
        0},
-      {Sites(kSites) + "-5\n", "Number of paths: -5", 3, 0},
+      {Sites(kSites) + "-5\n" + Path("1 2"), "ERROR on line 12. Expected the number of paths, not \"-5\"", 3,
+       0},
   };
   for (const Case& c : cases) {
     MwProject fresh;
@@ -188,6 +191,53 @@ TEST_F(DazizeImport, TheEndOfTheFileEndsTheImportWhateverTheCounts) {
     EXPECT_EQ(messages.GetString(messages.GetCount() - 1), c.last) << c.text;
     EXPECT_EQ(fresh.GetNumberOfSites(), c.sites) << c.text;
     EXPECT_EQ(fresh.GetNumberOfPaths(), c.paths) << c.text;
+  }
+}
+
+// A gain or pattern entry that is not one number skips its path, which is read to its end, so
+// that the next path is read as it should.
+TEST_F(DazizeImport, ANumberThatIsNoNumberSkipsItsPath) {
+  struct Case {
+    std::string from, to;
+    const char* message;
+  } cases[] = {
+      {"PAR-18 41.2", "PAR-18 41,2",
+       "ERROR on line 14. Expected a number for the antenna gain, not \"41,2\""},
+      {"PAR-18 41.2", "PAR-18 forty-one",
+       "ERROR on line 14. Expected a number for the antenna gain, not \"forty-one\""},
+      {"20 5 10 0", "20 nan 10 0", "ERROR on line 15. Expected a number for the pattern angle, not \"nan\""},
+      {"40 30 35 0", "40 inf 35 0", "ERROR on line 16. Expected a number for the pattern value, not \"inf\""},
+  };
+  for (const Case& c : cases) {
+    std::string faulty = Path("1 2");
+    faulty.replace(faulty.find(c.from), c.from.size(), c.to);
+    MwProject fresh;
+    MessageList messages;
+    convert.ImportDAZIZE(messages, Sites(kSites) + "2\n" + faulty + Path("2 3"), fresh);
+    const std::string text = Joined(messages);
+    EXPECT_NE(text.find(std::string(c.message) + "\n"), std::string::npos) << text;
+    EXPECT_FALSE(fresh.GetPath("Oslo - Drammen")) << c.to;
+    EXPECT_TRUE(fresh.GetPath("Drammen - Rio")) << c.to;
+    EXPECT_EQ(convert.failures, 1u) << c.to;
+  }
+}
+
+// UTF-16 and UTF-32 files, as Windows programs write them, are read as text.
+TEST_F(DazizeImport, WideTextFilesAreDecoded) {
+  const std::string text = Sites(kSites) + Paths({"1 2"});
+  std::string utf16 = "\xFF\xFE", utf32 = std::string("\0\0\xFE\xFF", 4);
+  for (char c : text) {
+    utf16 += c, utf16 += '\0';
+    utf32 += std::string(3, '\0'), utf32 += c;
+  }
+  for (const std::string& bytes : {utf16, utf32}) {
+    MwProject fresh;
+    MessageList messages;
+    convert.ImportDAZIZE(messages, bytes, fresh);
+    EXPECT_EQ(fresh.projectData.projectName, "Ringerike");
+    EXPECT_EQ(fresh.GetNumberOfSites(), 3);
+    EXPECT_TRUE(fresh.GetPath("Oslo - Drammen"));
+    EXPECT_EQ(convert.failures, 0u) << Joined(messages);
   }
 }
 

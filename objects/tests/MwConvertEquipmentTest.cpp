@@ -241,6 +241,16 @@ TEST_F(EquipmentFiles, AFaultyRecordIsNamedByTheKeywordThatWasExpected) {
        "Expected [Description] while reading feeder EW-77"},
       {MwEquipmentKind::kAntenna, "[AntennaEquipment] PAR-12\n[Description] x\n[Gain] 41\n[Diameter]",
        "Expected a value of [Diameter] while reading antenna PAR-12"},
+      {MwEquipmentKind::kAntenna,
+       "[AntennaEquipment] PAR-12\n[Description] x\n[Gain] 10,16\n[Diameter] 1.2\n",
+       "Expected a number for [Gain], not \"10,16\", on line 3 while reading antenna PAR-12"},
+      {MwEquipmentKind::kAntenna, "[AntennaEquipment] PAR-12\n[Description] x\n[Gain] 41\n[Diameter] nan\n",
+       "Expected a number for [Diameter], not \"nan\", on line 4 while reading antenna PAR-12"},
+      {MwEquipmentKind::kFeeder, "[FeederEquipment] EW-77\n[Description] x\n[Attenuation/100m] forty-one\n",
+       "Expected a number for [Attenuation/100m], not \"forty-one\", on line 3 while reading feeder EW-77"},
+      {MwEquipmentKind::kSystem,
+       Replaced(record, "[LowBERCIR]                25", "[LowBERCIR]                2,5"),
+       "Expected a number for [LowBERCIR], not \"2,5\", on line 8 while reading system SRL-13"},
   };
   for (const Case& c : cases) {
     MwConvert reader;
