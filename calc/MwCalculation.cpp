@@ -80,7 +80,78 @@ void MwCalculation::report(const char* prefix, int& counter, const std::string& 
     observer->WarningCount(number(counter));
 }
 
-void MwCalculation::LoggError(const std::string& text) { report("ERROR: ", errorCount, text, true); }
+void MwCalculation::LoggError(const std::string& text) {
+  if (path)
+    _failed.insert(path);
+  else if (link)
+    _failed.insert(link);
+  report("ERROR: ", errorCount, text, true);
+}
+
+template <class Record>
+void MwCalculation::checkFinite(Record& record,
+                                std::initializer_list<std::pair<const char*, double Record::*>> results) {
+  for (const auto& [name, member] : results) {
+    double& value = record.*member;
+    if (std::isfinite(value)) continue;
+    LoggError(std::string("the result ") + name + " is not a finite number (" +
+              (std::isnan(value) ? "nan"
+               : value > 0       ? "inf"
+                                 : "-inf") +
+              ")");
+    value = 0.0;
+  }
+}
+
+void MwCalculation::checkPathResults() {
+  checkFinite<MwGeographical>(path->geo, {{"beam path length", &MwGeographical::beamPathLength},
+                                          {"elevation angle", &MwGeographical::elevationAngle},
+                                          {"path inclination", &MwGeographical::pathInclination}});
+  checkFinite<MwAttenuation>(path->att,
+                             {{"total antenna gain", &MwAttenuation::totalAntennaGain},
+                              {"repeater gain", &MwAttenuation::repeaterGain},
+                              {"waveguide attenuation", &MwAttenuation::waveguideAttenuation},
+                              {"free space attenuation", &MwAttenuation::freeSpaceAttenuation},
+                              {"gas attenuation", &MwAttenuation::gasAttenuation},
+                              {"net path attenuation", &MwAttenuation::netPathAttenuation},
+                              {"net path attenuation (return)", &MwAttenuation::netPathAttenuationReturn},
+                              {"Rx input level", &MwAttenuation::rxInputLevel},
+                              {"Rx input level (return)", &MwAttenuation::rxInputLevelReturn}});
+  for (MwFadingMargins* fade : {&path->fade3, &path->fade6, &path->fade3b, &path->fade6b}) {
+    checkFinite<MwFadingMargins>(*fade, {{"flat fading margin", &MwFadingMargins::flatFadingMargin}});
+    checkFinite<MwMultipath>(
+        fade->multipath,
+        {{"flat fading outage", &MwMultipath::flat},
+         {"selective fading outage", &MwMultipath::selective},
+         {"flat fading outage with space diversity", &MwMultipath::spaceDiversityFlat},
+         {"flat fading outage with frequency diversity", &MwMultipath::frequencyDiversityFlat},
+         {"flat fading outage with combined diversity", &MwMultipath::combinedFlat},
+         {"selective fading outage with space diversity", &MwMultipath::spaceDiversitySelective},
+         {"selective fading outage with frequency diversity", &MwMultipath::frequencyDiversitySelective},
+         {"selective fading outage with combined diversity", &MwMultipath::combinedSelective}});
+  }
+  for (MwUnavailability* rain : {&path->unavail, &path->unavail2})
+    checkFinite<MwUnavailability>(*rain,
+                                  {{"rain unavailability", &MwUnavailability::rainHighBer},
+                                   {"rain unavailability (low BER)", &MwUnavailability::rainLowBer},
+                                   {"rain unavailability difference", &MwUnavailability::rainDifference},
+                                   {"rain unavailability before conversion", &MwUnavailability::rainRaw}});
+}
+
+void MwCalculation::checkLinkResults() {
+  checkFinite<MwLinkData>(link->linkData,
+                          {{"unavailability", &MwLinkData::unavailability},
+                           {"total length", &MwLinkData::totalLength},
+                           {"residual BER", &MwLinkData::residualBerSum},
+                           {"spare", &MwLinkData::spareResult},
+                           {"spare (return)", &MwLinkData::spareResultReturn},
+                           {"rain unavailability", &MwLinkData::rainUnavailability},
+                           {"rain unavailability (return)", &MwLinkData::rainUnavailabilityReturn},
+                           {"outage high BER", &MwLinkData::outageHighBer},
+                           {"outage low BER", &MwLinkData::outageLowBer},
+                           {"outage high BER (return)", &MwLinkData::outageHighBerReturn},
+                           {"outage low BER (return)", &MwLinkData::outageLowBerReturn}});
+}
 
 void MwCalculation::LoggWarning(const std::string& text) { report("WARNING: ", warningCount, text, false); }
 
@@ -133,6 +204,7 @@ void MwCalculation::doPerformance() {
   } catch (...) {
     LoggError(", unhandled error");
   }
+  checkPathResults();
 }
 
 void MwCalculation::clearWorkingReferences() {
@@ -262,9 +334,12 @@ void MwCalculation::doUnavailability() {
   } catch (const FFormula::FXError& error) {
     LoggError(error.why());
   } catch (const XMsg& message) {
-    // In the link phase the length warnings of the objectives and the set-up texts are warnings.
+    // In the link phase the length warnings of the objectives and the set-up texts are warnings;
+    // either way the link's steps after it did not run.
+    _failed.insert(link);
     LoggWarning(message.why());
   } catch (...) {
     LoggError(", unhandled error");
   }
+  checkLinkResults();
 }

@@ -5,8 +5,11 @@
 // distinct entries of a message list. Windows and the command line follow the run through an
 // observer; the engine itself knows nothing of either.
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "formulas/FFormula.h"
 #include "objects/MwLink.h"
@@ -50,6 +53,11 @@ class MwCalculation {
   const std::string& FinalStatus() const { return finalStatus; }
   int ErrorCount() const { return errorCount; }
   int WarningCount() const { return warningCount; }
+
+  // The path or link reported an error in this run, so that not all of its results were
+  // computed: what it holds is no result to show.
+  bool Failed(const MwPath* p) const { return _failed.contains(p); }
+  bool Failed(const MwLink* l) const { return _failed.contains(l); }
 
   // A message of the current path or link, listed once per run.
   void LoggError(const std::string& text);
@@ -116,6 +124,11 @@ class MwCalculation {
   template <class Formula>
   void combinedDiversity();
   void setStatus(const std::string& text);
+  // A result that is not a finite number is an error of the path or link, and is not kept.
+  template <class Record>
+  void checkFinite(Record& record, std::initializer_list<std::pair<const char*, double Record::*>> results);
+  void checkPathResults();
+  void checkLinkResults();
   void report(const char* prefix, int& counter, const std::string& text, bool isError);
   // Runs one guarded block: a formula error is reported and the rest of the block is skipped.
   template <class Body>
@@ -193,4 +206,6 @@ class MwCalculation {
   MwLinkData* linkData = nullptr;
   MwFailureRate* failureRate = nullptr;
   std::array<double, kSums> linkSums{};
+
+  std::set<const void*> _failed;  // the paths and links that reported an error
 };

@@ -293,6 +293,27 @@ TEST_F(CalculationTest, SetUpFailuresEndThePathAndTheRunGoesOn) {
   EXPECT_NE(good->att.rxInputLevel, 0.0);
 }
 
+// A value that is not a number, taken in by an edit, reaches no stored result: the path fails
+// with an error that names it, and what it holds is no result to show.
+TEST_F(CalculationTest, AResultThatIsNotANumberIsAnErrorAndNotKept) {
+  MwNormalPath* broken = normal();
+  broken->antennaA.gain = std::nan("");
+  MwNormalPath* good = normal("Drammen", "Kongsberg");
+  EXPECT_EQ(run(), MwCalculation::kErrors);
+  MwCalculation calculation(&messages, &project);
+  calculation.Calculate();
+  EXPECT_TRUE(calculation.Failed(broken));
+  EXPECT_FALSE(calculation.Failed(good));
+  ASSERT_GE(messages.GetCount(), 1);
+  EXPECT_EQ(messages.GetString(0),
+            "ERROR: Oslo - Drammen, the result total antenna gain is not a finite number (nan)");
+  for (double value : {broken->att.totalAntennaGain, broken->att.rxInputLevel, broken->att.rxInputLevelReturn,
+                       broken->fade3.flatFadingMargin, broken->fade6.flatFadingMargin,
+                       broken->fade3.multipath.flat, broken->unavail.rainHighBer})
+    EXPECT_TRUE(std::isfinite(value)) << value;
+  EXPECT_NE(good->att.rxInputLevel, 0.0);
+}
+
 TEST_F(CalculationTest, TerrainErrorsEndThePath) {
   MwNormalPath* p = normal();
   p->geo.terrainNotKnown = 0;
