@@ -10,6 +10,7 @@
 #include "cli/Command.h"
 #include "cli/ReportCommand.h"
 #include "objects/MwProjectFile.h"
+#include "platform/Files.h"
 #include "platform/XMsg.h"
 
 namespace {
@@ -65,22 +66,40 @@ std::string reflectionPoint(const MwPath& p) {
   return "-";
 }
 
+// One figure of the summary in its column; "-" for a path or link whose calculation failed, since
+// what it holds was not (all) computed in this run.
+std::string figure(bool computed, const char* format, double value) {
+  if (!computed) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
 // Key figures of every path and link, for a quick look without the reports.
-void printSummary(MwProject& project) {
+void printSummary(MwProject& project, const MwCalculation& calculation) {
   std::printf("%-28s %8s %9s %8s %8s %11s %11s %11s %8s\n", "Path", "km", "Rx dBm", "FM3 dB", "FM6 dB", "flat3 %",
               "sel3 %", "rain3 %", "refl km");
   for (unsigned i = 0; MwPath* p = project.GetPath(i); ++i) {
-    std::printf("%-28.28s %8.2f %9.2f %8.2f %8.2f %11.3e %11.3e %11.3e %8s\n", p->name().c_str(),
-                p->geo.beamPathLength, p->att.rxInputLevel, p->fade3.flatFadingMargin, p->fade6.flatFadingMargin,
-                p->fade3.multipath.flat, p->fade3.multipath.selective, p->unavail.rainHighBer,
-                reflectionPoint(*p).c_str());
+    const bool ok = !calculation.Failed(p);
+    std::printf("%-28.28s %8s %9s %8s %8s %11s %11s %11s %8s\n", p->name().c_str(),
+                figure(ok, "%.2f", p->geo.beamPathLength).c_str(),
+                figure(ok, "%.2f", p->att.rxInputLevel).c_str(),
+                figure(ok, "%.2f", p->fade3.flatFadingMargin).c_str(),
+                figure(ok, "%.2f", p->fade6.flatFadingMargin).c_str(),
+                figure(ok, "%.3e", p->fade3.multipath.flat).c_str(),
+                figure(ok, "%.3e", p->fade3.multipath.selective).c_str(),
+                figure(ok, "%.3e", p->unavail.rainHighBer).c_str(), ok ? reflectionPoint(*p).c_str() : "-");
   }
   std::printf("%-28s %8s %11s %11s %11s %11s %11s\n", "Link", "km", "out3 %", "obj3 %", "out6 %", "rain %",
               "equip %");
   for (unsigned i = 0; MwLink* l = project.GetLink(i); ++i) {
     const MwLinkData& d = l->linkData;
-    std::printf("%-28.28s %8.2f %11.3e %11.3e %11.3e %11.3e %11.3e\n", l->name().c_str(), d.totalLength,
-                d.outageHighBer, d.objectives.highBerObjective, d.outageLowBer, d.rainUnavailability, d.unavailability);
+    const bool ok = !calculation.Failed(l);
+    std::printf("%-28.28s %8s %11s %11s %11s %11s %11s\n", l->name().c_str(),
+                figure(ok, "%.2f", d.totalLength).c_str(), figure(ok, "%.3e", d.outageHighBer).c_str(),
+                figure(ok, "%.3e", d.objectives.highBerObjective).c_str(),
+                figure(ok, "%.3e", d.outageLowBer).c_str(), figure(ok, "%.3e", d.rainUnavailability).c_str(),
+                figure(ok, "%.3e", d.unavailability).c_str());
   }
 }
 
@@ -116,8 +135,12 @@ int runCalculate(const std::vector<std::string>& args) {
   if (file.empty()) return usage("no project file given");
   if (havePath && haveLink) return usage("give either --path or --link");
 
+  // With --save, held from reading the project to writing it back, so that no other program's
+  // change made in between is overwritten.
+  std::unique_ptr<FileLock> lock;
   std::unique_ptr<MwProject> project;
   try {
+    if (save) lock = std::make_unique<FileLock>(file);
     project = LoadProject(file);
   } catch (const XMsg& error) {
     std::fprintf(stderr, "%s\n", error.why().c_str());
@@ -129,20 +152,18 @@ int runCalculate(const std::vector<std::string>& args) {
   if (haveLink && !link) return usage(("no link " + linkName + " in " + file).c_str());
 
   MessageList messages;
-  std::string status;
-  {
-    std::unique_ptr<Progress> progress;
-    if (isatty(STDERR_FILENO))
-      progress = std::make_unique<Progress>(project->GetNumberOfPaths(), project->GetNumberOfLinks());
-    MwCalculation calculation(&messages, project.get(), path, link, progress.get());
-    calculation.Calculate();
-    status = calculation.FinalStatus();
-  }
+  std::unique_ptr<Progress> progress;
+  if (isatty(STDERR_FILENO))
+    progress = std::make_unique<Progress>(project->GetNumberOfPaths(), project->GetNumberOfLinks());
+  MwCalculation calculation(&messages, project.get(), path, link, progress.get());
+  calculation.Calculate();
+  const std::string status = calculation.FinalStatus();
+  progress.reset();
   for (const std::string& message : messages.GetStrings()) std::cout << message << "\n";
   std::cout << status << "\n";
   if (summary) {
     std::cout.flush();
-    printSummary(*project);
+    printSummary(*project, calculation);
   }
   if (save) {
     try {

@@ -14,6 +14,7 @@
 #include "objects/MwConvert.h"
 #include "objects/MwProject.h"
 #include "objects/MwProjectFile.h"
+#include "platform/Files.h"
 #include "platform/MessageList.h"
 #include "platform/XMsg.h"
 
@@ -27,8 +28,12 @@ int runImport(const std::vector<std::string>& args, Import kind, const char* usa
     return 2;
   }
   const std::filesystem::path file = args[0];
+  // Held from reading the project to saving it: an import running at the same time into the same
+  // project waits for this one, or is refused, instead of overwriting what this one adds.
+  std::unique_ptr<FileLock> lock;
   std::unique_ptr<MwProject> project;
   try {
+    lock = std::make_unique<FileLock>(file);
     if (kind == Import::kDazize && !std::filesystem::exists(file))
       project = std::make_unique<MwProject>();
     else

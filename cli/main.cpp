@@ -1,6 +1,8 @@
 // sendivo-calc: the headless command line of Sendivo Calvex.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,18 @@ int printVersion() {
   return 0;
 }
 
+// Output that could not be written (a full disk, a closed standard output) is a failure of the
+// command, not a success with a lost result. A reader that quit early ends the program by SIGPIPE
+// before it gets here, as it should.
+int checkOutput(const char* command, int code) {
+  std::cout.flush();
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.good()) return code;
+  const int error = errno;
+  std::fprintf(stderr, "sendivo-calc %s: the output could not be written: %s\n", command,
+               error ? std::strerror(error) : "write error");
+  return code ? code : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,13 +65,13 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "--help" || command == "-h") {
     printUsage(stdout);
-    return 0;
+    return checkOutput("--help", 0);
   }
-  if (command == "--version") return printVersion();
+  if (command == "--version") return checkOutput("--version", printVersion());
   for (const CliCommand& c : CliCommands()) {
     if (command != c.name) continue;
     try {
-      return c.run(std::vector<std::string>(argv + 2, argv + argc));
+      return checkOutput(c.name, c.run(std::vector<std::string>(argv + 2, argv + argc)));
     } catch (const XMsg& error) {
       std::fprintf(stderr, "sendivo-calc %s: %s\n", c.name, error.why().c_str());
       return 1;

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/Command.h"
 #include "objects/MwProject.h"
@@ -64,6 +68,27 @@ TEST_F(CalculateCommand, SavesOnlyWhenAsked) {
   calculate({file.string(), "--save"});
   EXPECT_GT(stored()[0], 0.0);
   EXPECT_GT(stored()[1], 0.0);
+}
+
+// A path whose calculation failed has no figures to show, whatever its records hold.
+TEST_F(CalculateCommand, TheSummaryShowsNoFiguresOfAFailedPath) {
+  {
+    auto project = LoadProject(file);
+    project->GetPath(1u)->geo.distance = 0.0;
+    SaveProject(*project, file);
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(calculate({file.string(), "--summary"}), 1);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const auto line = [&](const std::string& start) {
+    const auto at = out.find("\n" + start);
+    return at == std::string::npos ? std::string() : out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+  };
+  ASSERT_GT(line("C - D").size(), 28u) << out;
+  std::istringstream figures(line("C - D").substr(28));
+  std::vector<std::string> shown{std::istream_iterator<std::string>(figures), {}};
+  EXPECT_EQ(shown, std::vector<std::string>(8, "-")) << out;
+  EXPECT_NE(line("A - B").find("10.00"), std::string::npos) << out;
 }
 
 TEST_F(CalculateCommand, ExitCodes) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
+#include <utility>
 
 #include "cli/Command.h"
 #include "objects/MwEquipmentList.h"
@@ -88,6 +91,35 @@ TEST_F(ConvertCommands, ImportDazizeCreatesTheProject) {
   EXPECT_EQ(Command("import-dazize", {(folder / "other.mw").string(), (folder / "none.txt").string()}).code,
             1);
   EXPECT_FALSE(std::filesystem::exists(folder / "other.mw"));
+}
+
+// Two imports into one project at once: the second waits for the first one's lock and then reads
+// what it saved, so that neither import is lost.
+TEST_F(ConvertCommands, ImportsIntoOneProjectAtOnceAreBothKept) {
+  std::string second = kExchange;
+  for (const auto& [from, to] : {std::pair{"Oslo", "Hamar"}, {"Drammen", "Gjovik"}})
+    for (auto at = second.find(from); at != std::string::npos; at = second.find(from))
+      second.replace(at, std::strlen(from), to);
+  WriteText(folder / "first.txt", kExchange);
+  WriteText(folder / "second.txt", second);
+  const auto& commands = CliCommands();
+  const auto dazize = std::find_if(commands.begin(), commands.end(), [](const CliCommand& c) {
+    return c.name == std::string("import-dazize");
+  });
+  ASSERT_NE(dazize, commands.end());
+  const std::string project = (folder / "net.mw").string();
+  int codes[2] = {-1, -1};
+  ::testing::internal::CaptureStdout();
+  std::thread one([&] { codes[0] = dazize->run({project, (folder / "first.txt").string()}); });
+  std::thread two([&] { codes[1] = dazize->run({project, (folder / "second.txt").string()}); });
+  one.join();
+  two.join();
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(codes[0], 0);
+  EXPECT_EQ(codes[1], 0);
+  const auto both = LoadProject(folder / "net.mw");
+  EXPECT_EQ(both->GetNumberOfSites(), 4);
+  EXPECT_EQ(both->GetNumberOfPaths(), 2);
 }
 
 TEST_F(ConvertCommands, BadInputIsReportedAndTheProjectStillLoads) {
