@@ -6,7 +6,7 @@
 
 #include "objects/MwProjectFile.h"
 #include "objects/tests/ModelSamples.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -15,8 +15,11 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path projects = std::filesystem::path(argv[1]) / "ProjectReader";
   const std::filesystem::path equipment = std::filesystem::path(argv[1]) / "EquipmentReader";
+  const std::filesystem::path calculation = std::filesystem::path(argv[1]) / "ProjectCalculation";
   std::filesystem::create_directories(projects);
   std::filesystem::create_directories(equipment);
+  std::filesystem::create_directories(calculation);
+  WriteFileAtomically(calculation / "every-class.mw", WriteProjectBytes(*samples::CompactProject()));
 
   MwProject empty;
   WriteFileAtomically(projects / "empty.mw", WriteProjectBytes(empty));

@@ -11,7 +11,7 @@
 #include "objects/MwConvert.h"
 #include "objects/MwProject.h"
 #include "objects/MwProjectFile.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 #include "platform/MessageList.h"
 
 namespace {
@@ -121,5 +121,7 @@ int main(int argc, char** argv) {
   }
   WriteFileAtomically(folder / "AsciiProfileReader" / "oslofjord.apr", profiles(*project));
   WriteFileAtomically(folder / "DazizeReader" / "oslofjord.txt", dazize(*project));
+  std::filesystem::create_directories(folder / "ProjectCalculation");
+  WriteFileAtomically(folder / "ProjectCalculation" / "oslofjord.mw", ReadFileBytes(argv[1]));
   return 0;
 }
