@@ -11,6 +11,7 @@
 #include "gfx/windows/MwGfxWindow.h"
 #include "objects/MwPreferences.h"
 #include "objects/MwProjectFile.h"
+#include "platform/Files.h"
 #include "platform/MessageList.h"
 #include "platform/XMsg.h"
 
@@ -31,7 +32,31 @@ MwDocument::MwDocument(const MwPreferences& preferences, MessageList& messages)
 
 MwDocument::~MwDocument() { messages.Clear(); }
 
-void MwDocument::SetPath(const QString& file) { path = file; }
+void MwDocument::SetPath(const QString& file) {
+  path = file;
+  diskState.reset();
+}
+
+void MwDocument::rememberDiskState() {
+  std::error_code error;
+  const std::filesystem::path file = path.toStdString();
+  const auto time = std::filesystem::last_write_time(file, error);
+  const auto size = error ? 0 : std::filesystem::file_size(file, error);
+  if (error)
+    diskState.reset();
+  else
+    diskState = DiskState{time, size};
+}
+
+bool MwDocument::ChangedOnDisk() const {
+  if (!diskState) return false;
+  std::error_code error;
+  const std::filesystem::path file = path.toStdString();
+  const auto time = std::filesystem::last_write_time(file, error);
+  const auto size = error ? 0 : std::filesystem::file_size(file, error);
+  // A file that is gone is simply written again.
+  return !error && (time != diskState->time || size != diskState->size);
+}
 
 QString MwDocument::Title() const { return path.isEmpty() ? QString(kUntitled) : QFileInfo(path).fileName(); }
 
@@ -43,7 +68,15 @@ void MwDocument::SetDirty(bool changed) {
 
 MwDocument::OpenResult MwDocument::Open(const QString& file) {
   const std::filesystem::path name = file.toStdString();
-  if (!std::ifstream(name, std::ios::binary)) return OpenResult::CannotOpen;
+  // A file that is not there or not readable cannot be opened; a folder or a pipe (which would
+  // block a plain open) is no file to read.
+  try {
+    InputFile probe(name);
+  } catch (const XFileNotOpened&) {
+    return OpenResult::CannotOpen;
+  } catch (const XMsg&) {
+    return OpenResult::ReadError;
+  }
   emit statusText(QString("Reading Sendivo file: %1").arg(file));
   std::unique_ptr<MwProject> read;
   {
@@ -59,6 +92,7 @@ MwDocument::OpenResult MwDocument::Open(const QString& file) {
   read->useFirstPathAsTemplate = preferences.useDefaultPath != 0;
   project = std::move(read);
   path = file;
+  rememberDiskState();
   SetDirty(false);
   emit statusText({});
   return OpenResult::Opened;
@@ -70,11 +104,15 @@ bool MwDocument::Commit(bool force) {
   {
     WaitCursor wait;
     try {
+      const FileLock lock(path.toStdString());
       SaveProject(*project, path.toStdString());
-    } catch (const XMsg&) {
+      rememberDiskState();
+    } catch (const XMsg& error) {
+      writeError = QString::fromStdString(error.why());
       emit statusText({});
       return false;
     }
+    writeError.clear();
     WriteASCII();
   }
   emit statusText({});

@@ -4,7 +4,10 @@
 // and empties the application's message list, whose messages are about that project.
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "objects/MwProject.h"
@@ -39,7 +42,12 @@ class MwDocument : public QObject {
   // Writes the project to the document's file unless it is unchanged and force is not set, then
   // the report file when the preferences ask for it. False when the project could not be
   // written. Throws XMsg when the report file cannot be produced.
+  // The file is locked while it is written (platform/Files.h). WriteError() says why a write
+  // failed.
   bool Commit(bool force = false);
+  const QString& WriteError() const { return writeError; }
+  // Another program changed the project file since this document opened or last saved it.
+  bool ChangedOnDisk() const;
   // The report file beside the project, when GenerateASCII is set and the project file's name
   // ends in ".mw" (any case). Throws XMsg when a page cannot be produced.
   void WriteASCII();
@@ -64,7 +72,16 @@ class MwDocument : public QObject {
   const MwPreferences& preferences;
   MessageList& messages;
   std::unique_ptr<MwProject> project;
+  // The file's modification time and size as this document last read or wrote it.
+  void rememberDiskState();
+  struct DiskState {
+    std::filesystem::file_time_type time;
+    std::uintmax_t size;
+  };
+  std::optional<DiskState> diskState;
+
   QString path;
+  QString writeError;
   bool dirty = false;
   std::vector<MwView*> views;
 };

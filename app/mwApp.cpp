@@ -204,6 +204,14 @@ bool mwApp::SaveDocument(bool saveAs) {
     document->SetPath(file);
     frame->UpdateCaptions();
   }
+  // Another program's save since this document read the file would be lost without a word.
+  if (!rename && document->IsDirty() && document->ChangedOnDisk() &&
+      !prompts.Question(window(),
+                        QString("The file %1 has been changed by another program since it was opened.\n\n"
+                                "Do you want to overwrite it?")
+                            .arg(document->Path()),
+                        kSendivoMessage))
+    return false;
   bool written = false;
   try {
     written = document->Commit(rename);
@@ -213,7 +221,8 @@ bool mwApp::SaveDocument(bool saveAs) {
     return false;
   }
   if (!written) {
-    prompts.Message(window(), "Document write error.", kSendivoMessage, QMessageBox::Warning);
+    prompts.Message(window(), "Document write error.\n\n" + document->WriteError(), kSendivoMessage,
+                    QMessageBox::Warning);
     return false;
   }
   addRecentFile(document->Path());

@@ -1,5 +1,7 @@
 // The document: open, save and reopen, the save prompt, the report file beside the project, the
 // failures of opening, and the upgrade of version-6 positions.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QMdiSubWindow>
 #include <fstream>
@@ -7,6 +9,7 @@
 
 #include "AppFixture.h"
 #include "app/MwDocument.h"
+#include "objects/MwProjectFile.h"
 
 namespace {
 
@@ -40,6 +43,36 @@ class Document : public AppTest {
     return captions;
   }
 };
+
+// A save over a file that another program wrote since it was opened asks first; the answer No
+// leaves that program's file as it is.
+TEST_F(Document, ASaveOverAFileChangedOnDiskAsksFirst) {
+  SaveNew("net.mw");
+  MwProject other;
+  other.projectData.projectName = "Written by another program";
+  SaveProject(other, File("net.mw").toStdString());
+  const std::string theirs = Read(File("net.mw"));
+  Project().projectData.projectName = "Ours";
+  app->Document()->SetDirty(true);
+
+  prompts.shown.clear();
+  prompts.answerYes = false;
+  EXPECT_FALSE(app->SaveDocument(false));
+  ASSERT_EQ(prompts.shown.size(), 1);
+  EXPECT_TRUE(prompts.shown[0].contains("has been changed by another program since it was opened"))
+      << prompts.shown[0].toStdString();
+  EXPECT_EQ(Read(File("net.mw")), theirs);
+  EXPECT_TRUE(app->Document()->IsDirty());
+
+  prompts.answerYes = true;
+  EXPECT_TRUE(app->SaveDocument(false));
+  EXPECT_EQ(LoadProject(File("net.mw").toStdString())->projectData.projectName, "Ours");
+  // Saved here: the next save does not ask.
+  prompts.shown.clear();
+  app->Document()->SetDirty(true);
+  EXPECT_TRUE(app->SaveDocument(false));
+  EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join("; ").toStdString();
+}
 
 TEST_F(Document, SavesAndReopensTheProject) {
   SaveNew("net.mw");
@@ -127,6 +160,12 @@ TEST_F(Document, OpenFailuresLeaveNoDocument) {
 
   std::ofstream(File("bad.mw").toStdString()) << "not a project";
   EXPECT_FALSE(app->Open(File("bad.mw")));
+  EXPECT_EQ(prompts.shown.last(), "Sendivo Message: Error reading data file");
+  EXPECT_EQ(app->Document(), nullptr);
+
+  // A pipe is refused at once, not waited on.
+  ASSERT_EQ(::mkfifo(File("pipe.mw").toStdString().c_str(), 0600), 0);
+  EXPECT_FALSE(app->Open(File("pipe.mw")));
   EXPECT_EQ(prompts.shown.last(), "Sendivo Message: Error reading data file");
   EXPECT_EQ(app->Document(), nullptr);
 }
