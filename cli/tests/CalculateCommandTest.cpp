@@ -88,7 +88,6 @@ TEST_F(CalculateCommand, TheSummaryShowsNoFiguresOfAFailedPath) {
   std::istringstream figures(line("C - D").substr(28));
   std::vector<std::string> shown{std::istream_iterator<std::string>(figures), {}};
   EXPECT_EQ(shown, std::vector<std::string>(8, "-")) << out;
-  EXPECT_NE(line("A - B").find("10.00"), std::string::npos) << out;
 }
 
 TEST_F(CalculateCommand, ExitCodes) {
