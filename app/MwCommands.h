@@ -50,6 +50,7 @@ enum class MwRule {
   Links,           // the project has at least one link
   Messages,        // the message list is not empty
   SelectedPath,    // the project's selected object is a path
+  ShownLink,       // the active view is the link layout and shows a link
   ViewAndPrinter,  // a view is active and a printer is available
   View,            // decided by the active view (zoom, paging, page kind)
 };

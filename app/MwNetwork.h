@@ -1,19 +1,25 @@
 #pragma once
 // The network layout view: the document's default view, which exists as long as the document
-// does. Until the network layout window with its editing takes its place, it draws the sites and
-// paths on one landscape sheet, placed by their positions, and a click selects the site or path
-// under the mouse (the project's selected object, which Calculate path acts on).
+// does. It is the network layout window with its editing; the view routes the editing commands
+// to it, sends the window's update notifications to every view of the document, puts its
+// questions through the application's prompts and opens the context menu of the selection.
+#include <span>
+
 #include "app/MwView.h"
-#include "gfx/windows/MwGfxWindow.h"
+#include "gfx/windows/MwPathWindow.h"
 
-class MwMwo;
 class MwPreferences;
+class MwPrompts;
 
-class MwNetwork : public MwGfxWindow, public MwView {
+// A layout window of the document: its update notifications go to every view of the document,
+// its questions and messages through the application's prompts.
+void BindLayoutWindow(MwNetworkLayoutWindow& window, MwDocument& document, MwPrompts& prompts);
+
+class MwNetwork : public MwMapNetworkLayoutWindow, public MwView {
   Q_OBJECT
 
  public:
-  MwNetwork(MwDocument& document, const MwPreferences& preferences);
+  MwNetwork(MwDocument& document, const MwPreferences& preferences, MwPrompts& prompts);
 
   int WindowId() const override { return kNetwork; }
   const char* Title() const override { return "Network Layout"; }
@@ -21,20 +27,18 @@ class MwNetwork : public MwGfxWindow, public MwView {
   int Menu() const override { return 8203; }
   QWidget* Widget() override { return this; }
   MwGfxWindow* GfxWindow() override { return this; }
-  int GetMaxPage() const override { return 1; }
   void VnUpdate() override { MwGfxWindow::VnUpdate(); }
   void VnInvalid() override { MwGfxWindow::VnInvalid(); }
-
-  // The site or path at a point of the sheet (sites first), or null.
-  MwMwo* GetMwoAtPoint(MwGfxPoint point);
+  // The menu of the selection: the project's, a path's or a site's; none for a repeater path
+  // that is not complete.
+  std::span<const int> ContextMenu() const override;
+  MwCommandState CommandState(int id) const override;
+  void Command(int id) override;
 
  signals:
-  void selectionChanged();
+  // The right button was pressed: the view's context menu at that point of the screen.
+  void contextMenuRequested(const QPoint& global);
 
  protected:
-  void Paint(MwWindowDC& dc) override;
-  void EvLButtonDown(MwGfxPoint point) override;
-
- private:
-  class Layout;
+  void EvRButtonDown(MwGfxPoint point, QPoint global) override;
 };

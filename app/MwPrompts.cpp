@@ -13,6 +13,10 @@ bool MwPrompts::Question(QWidget* parent, const QString& text, const QString& ca
   return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool MwPrompts::OkCancel(QWidget* parent, const QString& text, const QString& caption) {
+  return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 MwPrompts::Answer MwPrompts::YesNoCancel(QWidget* parent, const QString& text, const QString& caption) {
   switch (QMessageBox::question(parent, caption, text,
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {

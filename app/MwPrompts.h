@@ -16,6 +16,8 @@ class MwPrompts {
                        QMessageBox::Icon icon = QMessageBox::Information);
   // Yes or No.
   virtual bool Question(QWidget* parent, const QString& text, const QString& caption);
+  // OK or Cancel, with the question icon.
+  virtual bool OkCancel(QWidget* parent, const QString& text, const QString& caption);
   // Yes, No or Cancel.
   virtual Answer YesNoCancel(QWidget* parent, const QString& text, const QString& caption);
   // Empty when cancelled. filter: "Radio Link Files (*.mw)".

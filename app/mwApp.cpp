@@ -17,6 +17,7 @@
 #include "app/MwDocument.h"
 #include "app/MwErrorList.h"
 #include "app/MwFrame.h"
+#include "app/MwLinkLayout.h"
 #include "app/MwNetwork.h"
 #include "app/MwPreferenceStore.h"
 #include "app/MwPrompts.h"
@@ -279,8 +280,17 @@ MwView* mwApp::ActiveView() const { return frame ? frame->ActiveView() : nullptr
 MwView* mwApp::createView(int windowId) {
   switch (windowId) {
     case MwView::kNetwork: {
-      auto* view = new MwNetwork(*document, preferences);
+      auto* view = new MwNetwork(*document, preferences, prompts);
       connect(view, &MwNetwork::selectionChanged, this, &mwApp::commandsChanged);
+      connect(view, &MwNetwork::contextMenuRequested, frame.get(),
+              [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
+      return view;
+    }
+    case MwView::kLinkLayout: {
+      auto* view = new MwLinkLayout(*document, preferences, prompts);
+      connect(view, &MwLinkLayout::linksChanged, this, &mwApp::commandsChanged);
+      connect(view, &MwLinkLayout::contextMenuRequested, frame.get(),
+              [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
       return view;
     }
     case MwView::kPathPerformance:
@@ -392,6 +402,10 @@ MwCommandState mwApp::CommandState(int id) const {
                   dynamic_cast<MwPath*>(project->selectedMwo) != nullptr,
               false};
     }
+    case MwRule::ShownLink: {
+      const auto* layout = dynamic_cast<const MwLinkLayout*>(ActiveView());
+      return {layout && layout->Link(), false};
+    }
     case MwRule::ViewAndPrinter:
       return {false, false};
     case MwRule::View: {
@@ -479,9 +493,29 @@ void mwApp::Command(int id) {
     case cm::CalculatePath:
       Calculate(dynamic_cast<MwPath*>(document->Project().selectedMwo), nullptr, view->Widget());
       break;
+    case cm::CalculateLink: {
+      auto* layout = dynamic_cast<MwLinkLayout*>(view);
+      Calculate(nullptr, layout->Link(), layout);
+      break;
+    }
     case cm::ContextMenu:
       frame->ShowContextMenu(*view, QCursor::pos());
       break;
+    case cm::Undo:
+    case cm::Redo:
+    case cm::Cut:
+    case cm::Copy:
+    case cm::Paste:
+    case cm::Delete:
+    case cm::Connect:
+    case cm::MoveSite:
+    case cm::AddStation:
+    case cm::AddBackToBack:
+    case cm::AddPlaneReflector:
+    case cm::Select:
+    case cm::OptimizeLayout:
+    case cm::NewLink:
+    case cm::DeleteLink:
     case cm::ProfileAnalysis:
     case cm::ReflectionTilted:
     case cm::ReflectionNotTilted:
@@ -489,11 +523,13 @@ void mwApp::Command(int id) {
       view->Command(id);
       break;
     case cm::ShowNetwork:
+    case cm::ShowLinkLayout:
     case cm::ShowPathPerformance:
     case cm::ShowProfileReports:
     case cm::ShowLinkPerformance:
     case cm::ShowMessages: {
       static constexpr std::pair<int, int> kViews[] = {{cm::ShowNetwork, MwView::kNetwork},
+                                                       {cm::ShowLinkLayout, MwView::kLinkLayout},
                                                        {cm::ShowPathPerformance, MwView::kPathPerformance},
                                                        {cm::ShowProfileReports, MwView::kProfileReports},
                                                        {cm::ShowLinkPerformance, MwView::kLinkPerformance},

@@ -62,6 +62,21 @@ std::unique_ptr<MwProject> LoadProject(const std::filesystem::path& file) {
   return readFile(file, [](std::string_view bytes) { return ReadProjectBytes(bytes); });
 }
 
+std::string WriteObjectBytes(const MwMwo& object) {
+  ObjectWriter out(ModelStreamClasses());
+  writePtr(out, &object);
+  return out.Take();
+}
+
+std::unique_ptr<MwMwo> ReadObjectBytes(std::string_view bytes) {
+  static constexpr const char* kInvalid = "Invalid radio link object found";
+  ObjectReader in(bytes, ModelStreamClasses());
+  auto object = readOwnedPtrOf<MwMwo, MwSite, MwPath>(in, kInvalid);
+  if (!object) in.Fail(kInvalid);
+  if (!in.AtEnd()) in.Fail("data follows the end of the object");
+  return object;
+}
+
 std::string WriteEquipmentBytes(const MwEquipmentList& list) { return writeRoot(list); }
 
 MwEquipmentList ReadEquipmentBytes(std::string_view bytes) {

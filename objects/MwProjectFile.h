@@ -10,6 +10,7 @@
 #include <string_view>
 
 class MwEquipmentList;
+class MwMwo;
 class MwProject;
 
 // Runs Update() on the project before writing it.
@@ -19,6 +20,11 @@ std::unique_ptr<MwProject> ReadProjectBytes(std::string_view bytes);
 void SaveProject(MwProject& project, const std::filesystem::path& file);
 // Throws XMsg starting with the file's name.
 std::unique_ptr<MwProject> LoadProject(const std::filesystem::path& file);
+
+// One site or path with its class, as the network layout copies it to the clipboard.
+std::string WriteObjectBytes(const MwMwo& object);
+// The site or path of such bytes. Throws XMsg when they hold anything else or are damaged.
+std::unique_ptr<MwMwo> ReadObjectBytes(std::string_view bytes);
 
 std::string WriteEquipmentBytes(const MwEquipmentList& list);
 MwEquipmentList ReadEquipmentBytes(std::string_view bytes);

@@ -47,6 +47,10 @@ class TestPrompts : public MwPrompts {
     shown << caption + ": " + text;
     return answerYes;
   }
+  bool OkCancel(QWidget*, const QString& text, const QString& caption) override {
+    shown << caption + ": " + text;
+    return answerYes;
+  }
   Answer YesNoCancel(QWidget*, const QString& text, const QString& caption) override {
     shown << caption + ": " + text;
     return saveAnswer;

@@ -30,6 +30,7 @@ const Row kRows[] = {
     {cm::ShowPathPerformance, "Path performance", {false, false, true, true}},
     {cm::ShowProfileReports, "Profile reports", {false, false, true, true}},
     {cm::ShowLinkPerformance, "Link performance", {false, false, false, true}},
+    {cm::ShowLinkLayout, "Link layout", {false, false, true, true}},
     {cm::MweToEqm, "Convert *.mwe", {true, true, true, true}},
     {cm::EqmToMwe, "Convert *.eqm", {true, true, true, true}},
     {cm::HelpContents, "Help contents", {true, true, true, true}},
@@ -38,7 +39,6 @@ const Row kRows[] = {
 
 // Commands whose rule is in the table while their window comes later: their rule alone.
 const Row kRulesOnly[] = {
-    {cm::ShowLinkLayout, "Link layout", {false, false, true, true}},
     {cm::ShowProfile, "Path profile", {false, false, true, true}},
 };
 
@@ -121,8 +121,8 @@ TEST_F(CommandEnabling, CommandsOfLaterWindowsAndDialogsStayDisabled) {
   ASSERT_TRUE(app->NewDocument());
   AddSites();
   AddLink(AddPath("Oslo", "Drammen"));
-  for (int id : {cm::Print, cm::PrintSetup, cm::Preferences, cm::AntennaFeederBase, cm::SystemBase, cm::Undo,
-                 cm::AddStation, cm::Connect, cm::CalculateLink, cm::ProjectSheet, cm::ReadProfile})
+  for (int id : {cm::Print, cm::PrintSetup, cm::Preferences, cm::AntennaFeederBase, cm::SystemBase,
+                 cm::ProjectSheet, cm::ReadProfile})
     EXPECT_FALSE(Enabled(id)) << id;
 }
 

@@ -1,9 +1,11 @@
 // sendivo-screenshots PROJECT.mw OUTDIR: pictures of the application without a display, for
 // looking at the windows as a user sees them. Opens the project in the main window, calculates
-// it and writes, as PNG files, the main window with each view and the calculation dialog at the
-// end of its run. Settings go to a scratch file in OUTDIR, never to the user's own.
+// it and writes, as PNG files, the main window with each view, the calculation dialog at the
+// end of its run, and the sheets of the network layout and of each link's page of the link
+// layout. Settings go to a scratch file in OUTDIR, never to the user's own.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTimer>
@@ -55,6 +57,18 @@ class Prompts : public MwPrompts {
   }
 };
 
+// The sheet of a graphic view's current page alone, at 152.4 dpi (6000 dots per metre).
+void saveSheet(MwGfxWindow& window, const QString& name) {
+  QImage image(int(window.GetPaperWidth() * 0.6), int(window.GetPaperHeight() * 0.6), QImage::Format_RGB32);
+  image.setDotsPerMeterX(6000);
+  image.setDotsPerMeterY(6000);
+  image.fill(Qt::white);
+  window.PaintOn(image, false);
+  const QString file = QDir(outDir).filePath(name + ".png");
+  image.save(file);
+  std::printf("%s\n", qPrintable(file));
+}
+
 void showMaximized(mwApp& app, int windowId) {
   MwView* view = app.ShowView(windowId);
   if (!view) return;
@@ -85,6 +99,14 @@ int main(int argc, char* argv[]) {
   showMaximized(app, MwView::kNetwork);
   save(app.Frame(), "main-network");
   app.Command(cm::CalculateProject);
+  saveSheet(*app.FindView(MwView::kNetwork)->GfxWindow(), "network-layout");
+  showMaximized(app, MwView::kLinkLayout);
+  save(app.Frame(), "main-link-layout");
+  MwGfxWindow& links = *app.FindView(MwView::kLinkLayout)->GfxWindow();
+  for (int page = 1; page <= links.GetMaxPage(); ++page) {
+    links.SetCurrentPageNo(page);
+    saveSheet(links, QString("link-layout-%1").arg(page));
+  }
   showMaximized(app, MwView::kErrorList);
   save(app.Frame(), "main-messages");
   showMaximized(app, MwView::kPathPerformance);

@@ -83,19 +83,69 @@ MwCaption::Placement MwCaption::Place(int textWidth, int textHeight) const {
   return placement;
 }
 
+MwGfxRect MwCaption::LabelBox(const Placement& place, int textWidth, int textHeight) {
+  const int left = place.align.horizontal == MwHorizontalAlign::Left ? place.at.x : place.at.x - textWidth;
+  const int top = place.align.vertical == MwVerticalAlign::Top ? place.at.y : place.at.y + textHeight;
+  return MwGfxRect{left, top, left + textWidth, top - textHeight};
+}
+
+template <class Visit>
+void MwLabelBoxes::forCells(const MwGfxRect& box, Visit visit) {
+  const auto cell = [](int v) { return v >= 0 ? v / kCell : (v - kCell + 1) / kCell; };
+  for (long long cx = cell(box.left); cx <= cell(box.right); ++cx)
+    for (long long cy = cell(box.bottom); cy <= cell(box.top); ++cy)
+      if (visit((cx << 32) ^ (cy & 0xffffffffLL))) return;
+}
+
+bool MwLabelBoxes::Overlaps(const MwGfxRect& box) const {
+  bool overlaps = false;
+  forCells(box, [&](long long key) {
+    const auto found = cells.find(key);
+    if (found == cells.end()) return false;
+    for (const MwGfxRect& other : found->second)
+      if (box.left < other.right && other.left < box.right && box.bottom < other.top && other.bottom < box.top)
+        overlaps = true;
+    return overlaps;
+  });
+  return overlaps;
+}
+
+void MwLabelBoxes::Add(const MwGfxRect& box) {
+  forCells(box, [&](long long key) {
+    cells[key].push_back(box);
+    return false;
+  });
+}
+
+MwCaption::Placement MwCaption::PlaceAvoiding(int textWidth, int textHeight, const MwLabelBoxes& taken) const {
+  const Placement first = Place(textWidth, textHeight);
+  const auto free = [&](const Placement& place) { return !taken.Overlaps(LabelBox(place, textWidth, textHeight)); };
+  if (free(first)) return first;
+  const bool right = first.align.horizontal == MwHorizontalAlign::Left;
+  const bool below = first.align.vertical == MwVerticalAlign::Top;
+  // The other side vertically first: a neighbour's label mostly hangs at the same height.
+  for (const auto& [r, b] : {std::pair{right, !below}, std::pair{!right, below}, std::pair{!right, !below}}) {
+    const Placement place{{r ? x + size : x - size, b ? y - size : y + size},
+                          MwTextAlign{r ? MwHorizontalAlign::Left : MwHorizontalAlign::Right,
+                                      b ? MwVerticalAlign::Top : MwVerticalAlign::Bottom}};
+    if (free(place)) return place;
+  }
+  return first;
+}
+
 void MwCaption::ImplementDraw(MwWindowDC& dc) {
   const std::string shown = ShownText();
   const int height = int(kFontHeight * sizeScale);
   dc.NormalFont("Arial", height);
   const int width = dc.TextWidth(shown);
-  const Placement place = Place(width, height);
+  const Placement place = labels ? PlaceAvoiding(width, height, *labels) : Place(width, height);
   // An opaque label: the path lines under it give way to the name.
-  const int left = place.align.horizontal == MwHorizontalAlign::Left ? place.at.x : place.at.x - width;
-  const int top = place.align.vertical == MwVerticalAlign::Top ? place.at.y : place.at.y + height;
+  const MwGfxRect box = LabelBox(place, width, height);
+  if (labels) labels->Add(box);
   const MwPen pen = dc.CurrentPen();
   dc.Pen(MwPen{kWhite, 1});
   dc.Brush(MwBrush{kWhite});
-  dc.Rectangle(MwGfxRect{left, top, left + width, top - height});
+  dc.Rectangle(box);
   dc.Pen(MwPen{kWindowTextColour, 1});
   dc.PrintText(place.at.x, -place.at.y, shown, place.align);
   dc.Pen(pen);

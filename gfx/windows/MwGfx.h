@@ -8,6 +8,8 @@
 // MwCaption, and so on.
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "gfx/windows/MwWindowDC.h"
 
@@ -111,6 +113,20 @@ class MwPolygon : public MwBoxShape {
   MwGfxPoint corners[3];
 };
 
+// The label boxes drawn so far on a sheet, kept in cells of the sheet so that a new label is
+// checked against its neighbours only.
+class MwLabelBoxes {
+ public:
+  bool Overlaps(const MwGfxRect& box) const;
+  void Add(const MwGfxRect& box);
+
+ private:
+  static constexpr int kCell = 100;  // page units
+  template <class Visit>
+  static void forCells(const MwGfxRect& box, Visit visit);
+  std::unordered_map<long long, std::vector<MwGfxRect>> cells;
+};
+
 // A site's name beside its anchor: right of the symbol when it fits left of the working area's
 // right edge, else left of it; below the symbol when it fits above the working area's bottom
 // edge, else above it. At most the first 20 characters are shown.
@@ -127,9 +143,16 @@ class MwCaption : public virtual MwGfx {
     MwTextAlign align;
   };
   Placement Place(int textWidth, int textHeight) const;
+  // The first of the four places beside the symbol, the one of Place first, whose label box
+  // overlaps none of `taken`; Place's when all do.
+  Placement PlaceAvoiding(int textWidth, int textHeight, const MwLabelBoxes& taken) const;
+  // The box of a label of that size at that place (y upward).
+  static MwGfxRect LabelBox(const Placement& place, int textWidth, int textHeight);
   std::string ShownText() const;
 
   std::string text;
+  // When set, the label keeps clear of the labels drawn before it and adds its own box.
+  MwLabelBoxes* labels = nullptr;
 
  protected:
   explicit MwCaption(const std::string& text) : MwGfx(0, 0), text(text) {}

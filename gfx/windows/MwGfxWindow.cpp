@@ -35,6 +35,10 @@ double MwGfxWindow::unitY() const { return viewport()->logicalDpiY() / 254.0; }
 
 void MwGfxWindow::redraw() { viewport()->update(); }
 
+void MwGfxWindow::AttachBuilder(MwObjectBuilder* builder) { builders.push_back(builder); }
+
+void MwGfxWindow::DetachBuilder(MwObjectBuilder* builder) { std::erase(builders, builder); }
+
 // --- paging ------------------------------------------------------------------------------------
 
 void MwGfxWindow::SetCurrentPageNo(int n) {
@@ -168,7 +172,8 @@ bool MwGfxWindow::paintSheet(QPainter& painter, const QTransform& transform, con
   MwWindowDC dc(canvas, float(zoom), clip);
   try {
     Paint(dc);
-    if (builder && builder->IsActive()) builder->Draw(dc);
+    for (MwObjectBuilder* builder : builders)
+      if (builder->IsActive()) builder->Draw(dc);
   } catch (const std::exception& error) {
     emit paintFailed(QString::fromStdString(error.what()));
     return false;

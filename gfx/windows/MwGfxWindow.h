@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <string>
+#include <vector>
 
 #include "gfx/windows/MwWindowDC.h"
 
@@ -103,8 +104,10 @@ class MwGfxWindow : public QAbstractScrollArea {
   // Notification 101: redraw.
   virtual void VnInvalid();
 
-  // The builder whose rubber band is drawn over the sheet while it is active; not owned.
-  void SetBuilder(MwObjectBuilder* builder) { this->builder = builder; }
+  // The builders whose rubber bands are drawn over the sheet while they are active; not owned.
+  // A builder attaches itself for its lifetime.
+  void AttachBuilder(MwObjectBuilder* builder);
+  void DetachBuilder(MwObjectBuilder* builder);
 
  signals:
   void hintText(const QString& text);
@@ -150,5 +153,5 @@ class MwGfxWindow : public QAbstractScrollArea {
   int paperHeight = kDefaultPaperHeight;
   int paperOrientation = kPortrait;
   double savedZoom = 1.0;
-  MwObjectBuilder* builder = nullptr;
+  std::vector<MwObjectBuilder*> builders;
 };

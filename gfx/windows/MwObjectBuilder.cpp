@@ -7,10 +7,10 @@
 
 MwObjectBuilder::MwObjectBuilder(MwGfxWindow& window, double scale)
     : window(window), size(int(std::lround(MwGfx::kSize * scale))) {
-  window.SetBuilder(this);
+  window.AttachBuilder(this);
 }
 
-MwObjectBuilder::~MwObjectBuilder() { window.SetBuilder(nullptr); }
+MwObjectBuilder::~MwObjectBuilder() { window.DetachBuilder(this); }
 
 void MwObjectBuilder::setAnchor(MwGfxPoint p) {
   anchor = current = p;

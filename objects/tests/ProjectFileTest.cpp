@@ -202,6 +202,49 @@ TEST(ProjectFile, FilesOfTheOtherKindOrWithMoreDataAreRefused) {
       << ProjectFailure(newer);
 }
 
+// The single object of the clipboard: its class comes back, and nothing but a site or a path is
+// taken from it.
+TEST(ProjectFile, ObjectBytesKeepTheClassAndRefuseOtherObjects) {
+  MwBackToBackSite site("Jonsknuten", 904.0, MwPosition(9.4, 59.6, MwDatum().GRS_1980()));
+  MwPlaneReflectorPath path;
+  path.siteAName = "Drammen";
+  path.siteBName = "Holmestrand";
+  path.repeaterSiteName = "Skoger";
+  const auto readSite = ReadObjectBytes(WriteObjectBytes(site));
+  auto* backToBack = dynamic_cast<MwBackToBackSite*>(readSite.get());
+  ASSERT_NE(backToBack, nullptr);
+  EXPECT_EQ(backToBack->storedName(), "Jonsknuten");
+  EXPECT_EQ(backToBack->position.latitude, 59.6);
+  const auto readPath = ReadObjectBytes(WriteObjectBytes(path));
+  auto* reflector = dynamic_cast<MwPlaneReflectorPath*>(readPath.get());
+  ASSERT_NE(reflector, nullptr);
+  EXPECT_EQ(reflector->repeaterSiteName, "Skoger");
+
+  const auto failure = [](std::string_view bytes) {
+    try {
+      ReadObjectBytes(bytes);
+    } catch (const XMsg& e) {
+      return e.why();
+    }
+    return std::string("no failure");
+  };
+  MwProject project;
+  ObjectWriter link(ModelStreamClasses());
+  MwLink aLink;
+  writePtr(link, &aLink);
+  ObjectWriter null(ModelStreamClasses());
+  null.WriteNull();
+  const std::string bytes = WriteObjectBytes(site);
+  for (const auto& [what, data] : std::vector<std::pair<std::string, std::string>>{
+           {"a project", WriteProjectBytes(project)},
+           {"a link", link.Data()},
+           {"a null object", null.Data()},
+           {"more data", bytes + "x"},
+           {"a cut object", bytes.substr(0, bytes.size() / 2)},
+           {"no stream", "Radio Link Objects"}})
+    EXPECT_NE(failure(data), "no failure") << what;
+}
+
 // --- saving ------------------------------------------------------------------------------------
 
 class SaveTest : public ::testing::Test {

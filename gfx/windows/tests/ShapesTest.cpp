@@ -62,6 +62,26 @@ TEST(Shapes, ALabelStandsRightAndBelowUnlessTheWorkingAreaEnds) {
   }
 }
 
+// Drammen and Skoger lie 1.9 km apart: at the example's scale their labels would cover each other.
+TEST(Shapes, ALabelKeepsClearOfTheLabelsDrawnBeforeIt) {
+  MwLabelBoxes taken;
+  const MwCaption drammen(1000, -1000, "Drammen");
+  const MwCaption::Placement first = drammen.PlaceAvoiding(70, 30, taken);
+  EXPECT_EQ(first.align, kAlignLeft) << "nothing in the way: the usual place";
+  taken.Add(MwCaption::LabelBox(first, 70, 30));
+  for (const MwGfxPoint skoger : {MwGfxPoint{1010, -1020}, MwGfxPoint{1000, -985}, MwGfxPoint{1030, -1000}}) {
+    const MwCaption caption(skoger.x, skoger.y, "Skoger");
+    const MwCaption::Placement place = caption.PlaceAvoiding(60, 30, taken);
+    EXPECT_FALSE(taken.Overlaps(MwCaption::LabelBox(place, 60, 30))) << skoger.x << ", " << skoger.y;
+    EXPECT_TRUE(taken.Overlaps(MwCaption::LabelBox(caption.Place(60, 30), 60, 30)));
+  }
+  // Far away, or across the cells of the sheet, the boxes meet only where they overlap.
+  EXPECT_FALSE(taken.Overlaps({5000, -5000, 5100, -5030}));
+  taken.Add({-150, 120, 150, -120});
+  EXPECT_TRUE(taken.Overlaps({140, 110, 260, 80}));
+  EXPECT_FALSE(taken.Overlaps({151, 110, 260, 80}));
+}
+
 TEST(Shapes, ALabelShowsTheFirst20Characters) {
   EXPECT_EQ(MwCaption(0, 0, "Drammen").ShownText(), "Drammen");
   EXPECT_EQ(MwCaption(0, 0, "Holmestrand radiostasjon").ShownText(), "Holmestrand radiosta");

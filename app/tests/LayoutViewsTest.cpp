@@ -1,0 +1,138 @@
+// The network and link layout views in the main window: editing through the commands changes
+// the document and reaches every view, the context menus follow the selection, links are built
+// in the link layout and calculated from there.
+#include <QTest>
+
+#include "AppFixture.h"
+#include "app/MwCommands.h"
+#include "app/MwLinkLayout.h"
+#include "app/MwNetwork.h"
+
+namespace {
+
+using app_test::AppTest;
+
+class LayoutViews : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(app->NewDocument());
+    Project().projectData.considerSiteCoordinates = 1;
+    const std::pair<const char*, double> sites[] = {{"Oslo", 10.75}, {"Drammen", 10.2}, {"Kongsberg", 9.65}};
+    for (const auto& [name, longitude] : sites)
+      Project().Add(new MwNormalSite(name, 100.0, MwPosition(longitude, 59.7, MwDatum().GRS_1980())));
+  }
+  // Lays a view's map out.
+  void Settle(MwGfxWindow& window) { window.viewport()->repaint(); }
+  // A context menu that comes up is closed again.
+  void Click(MwGfxWindow& window, MwGfxPoint point, Qt::MouseButton button = Qt::LeftButton) {
+    QTimer::singleShot(50, [] {
+      if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    });
+    QTest::mouseClick(window.viewport(), button, {}, window.TransformLP2DP(point));
+    Settle(window);
+  }
+  MwNetwork& Network() { return dynamic_cast<MwNetwork&>(*app->FindView(MwView::kNetwork)); }
+  MwGfxPoint SitePoint(MwNetworkLayoutWindow& window, const char* name) {
+    return window.GetPoint(*Project().GetSite(name));
+  }
+};
+
+TEST_F(LayoutViews, EditsChangeTheDocumentAndReachTheOtherViews) {
+  MwNetwork& network = Network();
+  Settle(network);
+  EXPECT_FALSE(app->Document()->IsDirty());
+  EXPECT_FALSE(Enabled(cm::Undo));
+  app->Command(cm::Connect);
+  Click(network, SitePoint(network, "Oslo"));
+  Click(network, SitePoint(network, "Drammen"));
+  ASSERT_EQ(Project().GetNumberOfPaths(), 1);
+  EXPECT_TRUE(app->Document()->IsDirty());
+  EXPECT_TRUE(Enabled(cm::Undo));
+  EXPECT_TRUE(Enabled(cm::ShowPathPerformance)) << "the commands follow the new path";
+
+  // The path performance view follows the undo at once.
+  app->ShowView(MwView::kPathPerformance);
+  auto* performance = app->FindView(MwView::kPathPerformance)->GfxWindow();
+  EXPECT_EQ(performance->GetMaxPage(), 1);
+  app->ShowView(MwView::kNetwork);
+  app->Command(cm::Undo);
+  EXPECT_EQ(Project().GetNumberOfPaths(), 0);
+  EXPECT_EQ(performance->GetMaxPage(), 0);
+
+  prompts.saveAnswer = app_test::TestPrompts::Answer::Cancel;
+  EXPECT_FALSE(app->CloseDocument());
+  EXPECT_TRUE(prompts.shown.contains(QString(mwApp::kName) +
+                                     ": The document has been changed.\n\nDo you want to save the changes?"));
+}
+
+TEST_F(LayoutViews, TheContextMenuFollowsTheSelection) {
+  MwNetwork& network = Network();
+  auto* reflector = new MwPlaneReflectorPath;
+  reflector->siteAName = "Oslo";
+  reflector->repeaterSiteName = "Kongsberg";
+  Project().Add(reflector);
+  Project().Add(new MwNormalSite("Moss", 10.0, MwPosition(10.66, 59.43, MwDatum().GRS_1980())));
+  auto* path = new MwNormalPath;
+  path->siteAName = "Oslo";
+  path->siteBName = "Moss";
+  Project().Add(path);
+  Settle(network);
+  struct Case {
+    MwMwo* selected;
+    int first;  // the first entry; 0: no menu
+  } cases[] = {{nullptr, cm::ProjectSheet},
+               {Project().GetSite("Oslo"), cm::SiteSheet},
+               {Project().GetPath("Oslo - Moss"), cm::PathSheet},
+               {reflector, 0}};
+  for (const Case& c : cases) {
+    Project().selectedMwo = c.selected;
+    EXPECT_EQ(network.ContextMenu().empty() ? 0 : network.ContextMenu().front(), c.first);
+  }
+  // Right-clicking an incomplete repeater path explains why there is no menu.
+  app->Command(cm::AddStation);
+  Click(network, {0, 0}, Qt::RightButton);
+  EXPECT_EQ(Project().selectedMwo, nullptr) << "outside the sheet nothing is selected";
+  Project().selectedMwo = reflector;
+  Click(network, SitePoint(network, "Oslo"), Qt::RightButton);
+  EXPECT_TRUE(prompts.shown.contains("Sendivo Message: Passive repeater path is not complete"));
+}
+
+TEST_F(LayoutViews, ALinkIsBuiltAndCalculatedInTheLinkLayout) {
+  auto* first = new MwNormalPath;
+  first->siteAName = "Oslo";
+  first->siteBName = "Drammen";
+  Project().Add(first);
+  auto* second = new MwNormalPath;
+  second->siteAName = "Drammen";
+  second->siteBName = "Kongsberg";
+  Project().Add(second);
+  emit app->commandsChanged();
+  ASSERT_TRUE(Enabled(cm::ShowLinkLayout));
+  app->Command(cm::ShowLinkLayout);
+  auto& layout = dynamic_cast<MwLinkLayout&>(*app->FindView(MwView::kLinkLayout));
+  ASSERT_EQ(ActiveWindowId(), MwView::kLinkLayout);
+  if (Project().GetNumberOfLinks() == 0) app->Command(cm::NewLink);
+  Settle(layout);
+  const auto middle = [&](const char* a, const char* b) {
+    const MwGfxPoint pa = SitePoint(layout, a);
+    const MwGfxPoint pb = SitePoint(layout, b);
+    return MwGfxPoint{(pa.x + pb.x) / 2, (pa.y + pb.y) / 2};
+  };
+  Click(layout, middle("Oslo", "Drammen"));
+  Click(layout, middle("Drammen", "Kongsberg"));
+  ASSERT_NE(layout.Link(), nullptr);
+  EXPECT_EQ(layout.Link()->name(), "Oslo - Kongsberg");
+  EXPECT_TRUE(app->Document()->IsDirty());
+  EXPECT_TRUE(Enabled(cm::ShowLinkPerformance));
+  EXPECT_TRUE(Enabled(cm::DeleteLink));
+
+  ASSERT_TRUE(Enabled(cm::CalculateLink));
+  app->Command(cm::CalculateLink);
+  EXPECT_EQ(prompts.dialogs, 1);
+  EXPECT_GT(layout.Link()->linkData.totalLength, 0.0) << Listing();
+  app->ShowView(MwView::kNetwork);
+  EXPECT_FALSE(Enabled(cm::CalculateLink)) << "Alt+F9 of the network layout calculates a path";
+}
+
+}  // namespace
