@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kLinkMenu[] = {cm::LinkData, cm::ShowLinkPerformance, cm::CalculateLink, 0, cm::CalculateProject};
+constexpr int kLinkMenu[] = {cm::LinkData, cm::ShowLinkPerformance, cm::CalculateLink, 0,
+                             cm::CalculateProject};
 
 }  // namespace
 

@@ -7,11 +7,20 @@
 
 namespace {
 
-constexpr int kProjectMenu[] = {cm::ProjectSheet, cm::AllSitesSheet, 0, cm::ReadProfile, 0,
-                                cm::Paste,        0,                 cm::CalculateProject};
-constexpr int kPathMenu[] = {cm::PathSheet,   cm::SystemSheet,        cm::AntennaSheet,        0,
-                             cm::Cut,         cm::Copy,               cm::Paste,               0,
-                             cm::ShowProfile, cm::ShowProfileReports, cm::ShowPathPerformance, 0,
+constexpr int kProjectMenu[] = {cm::ProjectSheet,    cm::AllSitesSheet, 0, cm::ReadProfile, 0, cm::Paste, 0,
+                                cm::CalculateProject};
+constexpr int kPathMenu[] = {cm::PathSheet,
+                             cm::SystemSheet,
+                             cm::AntennaSheet,
+                             0,
+                             cm::Cut,
+                             cm::Copy,
+                             cm::Paste,
+                             0,
+                             cm::ShowProfile,
+                             cm::ShowProfileReports,
+                             cm::ShowPathPerformance,
+                             0,
                              cm::CalculatePath};
 constexpr int kSiteMenu[] = {cm::SiteSheet, 0, cm::Cut, cm::Copy, cm::Paste};
 

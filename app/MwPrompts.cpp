@@ -14,7 +14,8 @@ bool MwPrompts::Question(QWidget* parent, const QString& text, const QString& ca
 }
 
 bool MwPrompts::OkCancel(QWidget* parent, const QString& text, const QString& caption) {
-  return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  return QMessageBox::question(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+         QMessageBox::Ok;
 }
 
 MwPrompts::Answer MwPrompts::YesNoCancel(QWidget* parent, const QString& text, const QString& caption) {

@@ -28,8 +28,9 @@ void fill(MwProject& project, int n) {
   while (side * side < n) ++side;
   const auto name = [](int i) { return "Site " + std::to_string(i); };
   for (int i = 0; i < n; ++i)
-    project.Add(new MwNormalSite(name(i), 100.0,
-                                 MwPosition(10.0 + 0.01 * (i % side), 59.0 + 0.01 * (i / side), MwDatum().GRS_1980())));
+    project.Add(new MwNormalSite(
+        name(i), 100.0,
+        MwPosition(10.0 + 0.01 * (i % side), 59.0 + 0.01 * (i / side), MwDatum().GRS_1980())));
   const auto join = [&](int a, int b) {
     auto* path = new MwNormalPath;
     path->siteAName = name(a);
@@ -54,7 +55,12 @@ void BM_RepaintNetworkLayout(benchmark::State& state) {
   state.SetComplexityN(project.GetItemsInMwoList());
   state.counters["objects"] = project.GetItemsInMwoList();
 }
-BENCHMARK(BM_RepaintNetworkLayout)->Arg(500)->Arg(1000)->Arg(2000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintNetworkLayout)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HitTestNetworkLayout(benchmark::State& state) {
   application();
@@ -68,6 +74,11 @@ void BM_HitTestNetworkLayout(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(window.GetMwoAtPoint(point));
   state.SetComplexityN(project.GetItemsInMwoList());
 }
-BENCHMARK(BM_HitTestNetworkLayout)->Arg(500)->Arg(1000)->Arg(2000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitTestNetworkLayout)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   // Every site and path of the sample project, as the network layout copies them.
   const auto every = samples::CompactProject();
   for (int i = 0; i < every->GetItemsInMwoList(); ++i)
-    WriteFileAtomically(clipboard / ("object-" + std::to_string(i) + ".tmp"), WriteObjectBytes(*every->GetMwo(unsigned(i))));
+    WriteFileAtomically(clipboard / ("object-" + std::to_string(i) + ".tmp"),
+                        WriteObjectBytes(*every->GetMwo(unsigned(i))));
 
   WriteFileAtomically(equipment / "empty.eqm", WriteEquipmentBytes(MwEquipmentList()));
   WriteFileAtomically(equipment / "every-class.eqm", WriteEquipmentBytes(samples::FullEquipment()));

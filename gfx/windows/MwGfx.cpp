@@ -103,7 +103,8 @@ bool MwLabelBoxes::Overlaps(const MwGfxRect& box) const {
     const auto found = cells.find(key);
     if (found == cells.end()) return false;
     for (const MwGfxRect& other : found->second)
-      if (box.left < other.right && other.left < box.right && box.bottom < other.top && other.bottom < box.top)
+      if (box.left < other.right && other.left < box.right && box.bottom < other.top &&
+          other.bottom < box.top)
         overlaps = true;
     return overlaps;
   });
@@ -117,9 +118,12 @@ void MwLabelBoxes::Add(const MwGfxRect& box) {
   });
 }
 
-MwCaption::Placement MwCaption::PlaceAvoiding(int textWidth, int textHeight, const MwLabelBoxes& taken) const {
+MwCaption::Placement MwCaption::PlaceAvoiding(int textWidth, int textHeight,
+                                              const MwLabelBoxes& taken) const {
   const Placement first = Place(textWidth, textHeight);
-  const auto free = [&](const Placement& place) { return !taken.Overlaps(LabelBox(place, textWidth, textHeight)); };
+  const auto free = [&](const Placement& place) {
+    return !taken.Overlaps(LabelBox(place, textWidth, textHeight));
+  };
   if (free(first)) return first;
   const bool right = first.align.horizontal == MwHorizontalAlign::Left;
   const bool below = first.align.vertical == MwVerticalAlign::Top;

@@ -61,7 +61,8 @@ void MwLinkWindow::CmNewLink() {
 void MwLinkWindow::CmDeleteLink() {
   MwLink* link = Link();
   if (!link) return;
-  const std::string text = "Are you sure to delete link \"" + link->terminalAName + " - " + link->terminalBName + "\"";
+  const std::string text =
+      "Are you sure to delete link \"" + link->terminalAName + " - " + link->terminalBName + "\"";
   if (!AskOkCancel(text, "Message")) return;
   project->Delete(link);
   NotifyUpdate();
@@ -99,12 +100,6 @@ void MwLinkWindow::EvMouseMove(MwGfxPoint point) {
   MwNetworkLayoutWindow::EvMouseMove(point);
   if (!Link()) return;
   viewport()->setCursor(neighbourAt(point) ? Qt::UpArrowCursor : Qt::ArrowCursor);
-}
-
-void MwLinkWindow::focusInEvent(QFocusEvent* event) {
-  MwNetworkLayoutWindow::focusInEvent(event);
-  // A project without links starts one, so that clicking paths builds it at once.
-  if (project && project->GetNumberOfLinks() == 0 && CeNewLink().enabled) CmNewLink();
 }
 
 void MwLinkWindow::focusOutEvent(QFocusEvent* event) {

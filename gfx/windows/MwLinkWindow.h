@@ -37,7 +37,6 @@ class MwLinkWindow : public MwNetworkLayoutWindow {
 
   void EvLButtonDown(MwGfxPoint point) override;
   void EvMouseMove(MwGfxPoint point) override;
-  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:

@@ -20,7 +20,8 @@ MwDatum grs1980() { return MwDatum().GRS_1980(); }
 // Great-circle distance between two points, km; `fallback` when the formula refuses them.
 double greatCircle(double lonA, double latA, double lonB, double latB, double fallback) {
   try {
-    FGreatCircleDistance distance(MwPosition(lonA, latA, grs1980()), MwPosition(lonB, latB, grs1980()), nullptr);
+    FGreatCircleDistance distance(MwPosition(lonA, latA, grs1980()), MwPosition(lonB, latB, grs1980()),
+                                  nullptr);
     const double km = distance.Calculate();
     return std::isfinite(km) ? km : fallback;
   } catch (const XMsg&) {
@@ -98,11 +99,13 @@ double MwNetworkLayoutWindow::unitsPerKm() const {
 }
 
 int MwNetworkLayoutWindow::GetXPoint(double longitude) const {
-  return toInt(centrePoint.x + (longitude - project->layoutCentre.longitude) * unitsPerKm() * kmPerDegreeLongitude);
+  return toInt(centrePoint.x +
+               (longitude - project->layoutCentre.longitude) * unitsPerKm() * kmPerDegreeLongitude);
 }
 
 int MwNetworkLayoutWindow::GetYPoint(double latitude) const {
-  return toInt(centrePoint.y + (latitude - project->layoutCentre.latitude) * unitsPerKm() * kKmPerDegreeLatitude);
+  return toInt(centrePoint.y +
+               (latitude - project->layoutCentre.latitude) * unitsPerKm() * kKmPerDegreeLatitude);
 }
 
 double MwNetworkLayoutWindow::GetLongitude(int x) const {
@@ -126,7 +129,8 @@ MwGfxPoint MwNetworkLayoutWindow::GetPosition(const MwPosition& position) const 
 MwGfxPoint MwNetworkLayoutWindow::GetPoint(const MwSite& site) const { return GetPosition(site.position); }
 
 bool MwNetworkLayoutWindow::IsWithinWorkArea(MwGfxPoint p) const {
-  return p.x > workingArea.left && p.x < workingArea.right && p.y < workingArea.top && p.y > workingArea.bottom;
+  return p.x > workingArea.left && p.x < workingArea.right && p.y < workingArea.top &&
+         p.y > workingArea.bottom;
 }
 
 // --- layout -------------------------------------------------------------------------------------------
@@ -414,7 +418,9 @@ const MwMwo* MwNetworkLayoutWindow::DrawnSelection() const { return project->sel
 
 // --- hints ----------------------------------------------------------------------------------------------
 
-std::string MwNetworkLayoutWindow::PositionText(const MwPosition& position) { return dmsText(position, "  "); }
+std::string MwNetworkLayoutWindow::PositionText(const MwPosition& position) {
+  return dmsText(position, "  ");
+}
 
 std::string MwNetworkLayoutWindow::PointHint(MwGfxPoint point) {
   if (project->layoutScale == 0) project->layoutScale = kDefaultScale;

@@ -26,7 +26,8 @@ bool isRepeater(const MwMwo* object) { return dynamic_cast<const MwPassiveRepeat
 // reflector.
 bool matches(const MwRepeaterPath& path, const MwSite& repeater) {
   if (dynamic_cast<const MwBackToBackPath*>(&path)) return dynamic_cast<const MwBackToBackSite*>(&repeater);
-  if (dynamic_cast<const MwPlaneReflectorPath*>(&path)) return dynamic_cast<const MwPlaneReflectorSite*>(&repeater);
+  if (dynamic_cast<const MwPlaneReflectorPath*>(&path))
+    return dynamic_cast<const MwPlaneReflectorSite*>(&repeater);
   return false;
 }
 
@@ -61,7 +62,9 @@ void MwPathWindow::CmBackToBackSite() { setMode(kAddBackToBackSite); }
 void MwPathWindow::CmConnect() { setMode(kConnectFirst); }
 void MwPathWindow::CmMove() { setMode(kMovePick); }
 
-MwCommandState MwPathWindow::CeConnect() const { return {project && project->GetItemsInMwoList() > 1, false}; }
+MwCommandState MwPathWindow::CeConnect() const {
+  return {project && project->GetItemsInMwoList() > 1, false};
+}
 MwCommandState MwPathWindow::CeMove() const { return {project && project->GetItemsInMwoList() > 0, false}; }
 MwCommandState MwPathWindow::CeSelection() const { return {project && project->selectedMwo, false}; }
 MwCommandState MwPathWindow::CePaste() const { return {MwObjectClipboard::HasObject(), false}; }

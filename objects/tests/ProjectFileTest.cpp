@@ -235,13 +235,13 @@ TEST(ProjectFile, ObjectBytesKeepTheClassAndRefuseOtherObjects) {
   ObjectWriter null(ModelStreamClasses());
   null.WriteNull();
   const std::string bytes = WriteObjectBytes(site);
-  for (const auto& [what, data] : std::vector<std::pair<std::string, std::string>>{
-           {"a project", WriteProjectBytes(project)},
-           {"a link", link.Data()},
-           {"a null object", null.Data()},
-           {"more data", bytes + "x"},
-           {"a cut object", bytes.substr(0, bytes.size() / 2)},
-           {"no stream", "Radio Link Objects"}})
+  for (const auto& [what, data] :
+       std::vector<std::pair<std::string, std::string>>{{"a project", WriteProjectBytes(project)},
+                                                        {"a link", link.Data()},
+                                                        {"a null object", null.Data()},
+                                                        {"more data", bytes + "x"},
+                                                        {"a cut object", bytes.substr(0, bytes.size() / 2)},
+                                                        {"no stream", "Radio Link Objects"}})
     EXPECT_NE(failure(data), "no failure") << what;
 }
 

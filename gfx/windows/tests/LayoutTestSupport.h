@@ -22,7 +22,8 @@ inline MwSite* AddSite(MwProject& project, MwSite* site, const std::string& name
 
 // A path between named sites; a repeater path with its repeater.
 template <class Path>
-MwPath* AddPath(MwProject& project, const std::string& a, const std::string& b, const std::string& repeater = {}) {
+MwPath* AddPath(MwProject& project, const std::string& a, const std::string& b,
+                const std::string& repeater = {}) {
   auto* path = new Path;
   path->siteAName = a;
   path->siteBName = b;

@@ -32,8 +32,8 @@ class LinkLayout : public windows_test::LayoutFixture<MwMapLinkLayoutWindow> {
 
 TEST_F(LinkLayout, ClickedPathsBuildTheLinkAndItsEndsComeOffAgain) {
   Open();
-  // With the focus the window starts the project's first link; without, New link does.
-  if (!window->Link()) window->CmNewLink();
+  EXPECT_EQ(window->Link(), nullptr);
+  window->CmNewLink();
   EXPECT_EQ(project.GetNumberOfLinks(), 1);
   EXPECT_EQ(window->GetCurrentPage(), 1);
   ClickPath("B", "C");
@@ -61,7 +61,8 @@ TEST_F(LinkLayout, ClickedPathsBuildTheLinkAndItsEndsComeOffAgain) {
 
 TEST_F(LinkLayout, DeleteAsksAndPagingStaysWithinTheLinks) {
   Open();
-  for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{{"A", "B"}, {"B", "C"}, {"E", "F"}}) {
+  for (const auto& [a, b] :
+       std::vector<std::pair<std::string, std::string>>{{"A", "B"}, {"B", "C"}, {"E", "F"}}) {
     window->CmNewLink();
     ClickPath(a, b);
   }

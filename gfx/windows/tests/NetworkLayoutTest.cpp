@@ -136,7 +136,8 @@ TEST_F(Network, AddsTheThreeKindsOfSiteWhereClicked) {
   for (const Case& c : cases) {
     (window.get()->*c.command)();
     for (const int offset : {-300, 300}) {
-      const MwGfxPoint point{(area.left + area.right) / 2 + offset + 100 * added, (area.top + area.bottom) / 2};
+      const MwGfxPoint point{(area.left + area.right) / 2 + offset + 100 * added,
+                             (area.top + area.bottom) / 2};
       const MwPosition expected = window->GetPosition(Landed(point));
       Click(point);
       MwSite* site = project.GetSite(unsigned(added++));
@@ -168,8 +169,8 @@ TEST_F(Network, ConnectsNormalPathsAndRepeaterPathsInTwoConnections) {
   ClickSite("R");
   ClickSite("C");
   // Refused: two repeaters, a completed repeater once more, a site with itself, a second A - B.
-  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-           {"R", "Q"}, {"D", "R"}, {"A", "A"}, {"B", "A"}}) {
+  for (const auto& [from, to] :
+       std::vector<std::pair<std::string, std::string>>{{"R", "Q"}, {"D", "R"}, {"A", "A"}, {"B", "A"}}) {
     ClickSite(from);
     ClickSite(to);
   }
@@ -339,7 +340,8 @@ TEST_F(Network, MismatchedPastesAreRefusedWithTheirReason) {
     window->CmPaste();
     shown.clear();
     for (const std::string& site : c.clicks) ClickSite(site);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Sendivo Message: " + c.message})) << c.path << " " << c.clicks[1];
+    EXPECT_EQ(shown, (std::vector<std::string>{"Sendivo Message: " + c.message}))
+        << c.path << " " << c.clicks[1];
     EXPECT_EQ(window->GetMode(), MwPathWindow::kNoAction);
     EXPECT_EQ(PathNames(), paths);
   }
@@ -358,10 +360,8 @@ TEST_F(Network, AMissingForeignOrDamagedClipboardFileChangesNothing) {
   MwNormalSite site("Oslo");
   const std::string good = WriteObjectBytes(site);
   const std::string cases[] = {
-      dir.filePath("missing.tmp").toStdString(),
-      dir.path().toStdString(),
-      file("garbage.tmp", "not an object stream"),
-      file("project.tmp", WriteProjectBytes(other)),
+      dir.filePath("missing.tmp").toStdString(),        dir.path().toStdString(),
+      file("garbage.tmp", "not an object stream"),      file("project.tmp", WriteProjectBytes(other)),
       file("cut.tmp", good.substr(0, good.size() - 3)),
   };
   for (const std::string& path : cases) {
