@@ -57,13 +57,16 @@ class Prompts : public MwPrompts {
   }
 };
 
-// The sheet of a graphic view's current page alone, at 152.4 dpi (6000 dots per metre).
+// The sheet of a graphic view's current page alone, at 152.4 dpi (6000 dots per metre), drawn at
+// zoom 1 as for printing.
 void saveSheet(MwGfxWindow& window, const QString& name) {
   QImage image(int(window.GetPaperWidth() * 0.6), int(window.GetPaperHeight() * 0.6), QImage::Format_RGB32);
   image.setDotsPerMeterX(6000);
   image.setDotsPerMeterY(6000);
   image.fill(Qt::white);
+  window.PreparePrinting();
   window.PaintOn(image, false);
+  window.EndPrinting();
   const QString file = QDir(outDir).filePath(name + ".png");
   image.save(file);
   std::printf("%s\n", qPrintable(file));

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "formulas/FGreatCircleDistance.h"
 #include "gfx/reports/MwTextFormat.h"
@@ -73,15 +74,25 @@ std::string dmsText(MwPosition position, const char* gap) {
                   position.ns());
 }
 
+// The last laid-out centre of each project that has layout windows.
+std::shared_ptr<MwPosition> laidOutCentre(const MwProject* project) {
+  static std::map<const MwProject*, std::weak_ptr<MwPosition>> centres;
+  std::erase_if(centres, [](const auto& entry) { return entry.second.expired(); });
+  std::weak_ptr<MwPosition>& known = centres[project];
+  if (auto shared = known.lock()) return shared;
+  auto made = std::make_shared<MwPosition>(project ? project->layoutCentre : MwPosition());
+  known = made;
+  return made;
+}
+
 // A grid never draws more lines than this, whatever the positions in a damaged project say.
 constexpr int kMaxGridLines = 2000;
 
 }  // namespace
 
 MwNetworkLayoutWindow::MwNetworkLayoutWindow(MwProject* project, QWidget* parent)
-    : MwGfxWindow(project, parent) {
+    : MwGfxWindow(project, parent), lastCentre(laidOutCentre(project)) {
   SetPaperOrientation(kLandscape);
-  if (project) lastCentre = project->layoutCentre;
   viewport()->setMouseTracking(true);
 }
 
@@ -160,18 +171,19 @@ void MwNetworkLayoutWindow::OptimizeLayout() {
   if (p.GetNumberOfSites() == 0) {
     kmPerDegreeLongitude = kmPerDegree();
     setCorners();
-    lastCentre = centre;
+    *lastCentre = centre;
     return;
   }
   // A centre changed in the project dialog moves the sites along, so that the drawing stays, when
   // their positions are only places on the sheet.
-  const bool moved = centre.latitude != lastCentre.latitude || centre.longitude != lastCentre.longitude ||
-                     centre.datum.datumName != lastCentre.datum.datumName;
+  const MwPosition& last = *lastCentre;
+  const bool moved = centre.latitude != last.latitude || centre.longitude != last.longitude ||
+                     centre.datum.datumName != last.datum.datumName;
   if (moved && !ConsidersCoordinates()) {
     for (unsigned i = 0; MwSite* site = p.GetSite(i); ++i) {
-      site->position.latitude += centre.latitude - lastCentre.latitude;
-      site->position.longitude += centre.longitude - lastCentre.longitude;
-      site->position.datum = lastCentre.datum;
+      site->position.latitude += centre.latitude - last.latitude;
+      site->position.longitude += centre.longitude - last.longitude;
+      site->position.datum = last.datum;
     }
   }
   double west = p.GetSite(0u)->position.longitude, east = west;
@@ -184,7 +196,7 @@ void MwNetworkLayoutWindow::OptimizeLayout() {
   }
   if (ConsidersCoordinates() || optimize)
     centre = MwPosition(middle(west, east), middle(south, north), grs1980());
-  lastCentre = centre;
+  *lastCentre = centre;
   kmPerDegreeLongitude = kmPerDegree();
   if (!(kmPerDegreeLongitude > 0)) kmPerDegreeLongitude = kDefaultKmPerDegreeLongitude;
   const double eastWest = greatCircle(west, centre.latitude, east, centre.latitude, 0.0);

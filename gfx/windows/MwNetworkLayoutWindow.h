@@ -136,7 +136,9 @@ class MwNetworkLayoutWindow : public MwGfxWindow {
   Surroundings surroundings;
   MwPosition topLeft;
   MwPosition bottomRight;
-  MwPosition lastCentre;
+  // The project's centre as last laid out, shared by every layout window of the project: a
+  // centre that one window moved to its sites is no change of the centre for the others.
+  std::shared_ptr<MwPosition> lastCentre;
   MwGfxPoint centrePoint;
   double kmPerDegreeLongitude = kDefaultKmPerDegreeLongitude;
   MwGfxRect workingArea;

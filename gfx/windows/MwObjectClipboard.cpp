@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -22,7 +23,11 @@ constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
 
 namespace MwObjectClipboard {
 
-QString FilePath() { return QDir(QDir::tempPath()).filePath(QString("sendivo-%1.tmp").arg(::getuid())); }
+// One file per user and program run: two programs of one user never write each other's file.
+QString FilePath() {
+  return QDir(QDir::tempPath())
+      .filePath(QString("sendivo-%1-%2.tmp").arg(::getuid()).arg(QCoreApplication::applicationPid()));
+}
 
 bool HasObject() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();

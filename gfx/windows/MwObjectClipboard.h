@@ -22,7 +22,7 @@ void Copy(const MwMwo& object);
 // The object of the file the clipboard names. Throws XMsg(kReadError) when the clipboard does not
 // hold the format or the file is missing, no regular file, too large, foreign or damaged.
 std::unique_ptr<MwMwo> Paste();
-// The file a copy writes: one per user, in the temporary folder.
+// The file a copy writes: one per user and program run, in the temporary folder.
 QString FilePath();
 
 }  // namespace MwObjectClipboard

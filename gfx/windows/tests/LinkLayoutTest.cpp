@@ -2,6 +2,7 @@
 // emptied links dropped, New link, Delete this link and paging.
 #include "LayoutTestSupport.h"
 #include "gfx/windows/MwLinkWindow.h"
+#include "gfx/windows/MwPathWindow.h"
 
 namespace {
 
@@ -93,6 +94,25 @@ TEST_F(LinkLayout, DeleteAsksAndPagingStaysWithinTheLinks) {
   window->CmNextPage();
   Settle();
   EXPECT_FALSE(failed);
+}
+
+// Without site co-ordinates the sites are only places on the sheet, and the network layout
+// centres on them: a centre moved that way is no move of the sites for the link layout.
+TEST_F(LinkLayout, TwoLayoutsOfOneProjectLeaveItsSitesWhereTheyAre) {
+  project.projectData.considerSiteCoordinates = 0;
+  Open();
+  MwMapNetworkLayoutWindow network(&project);
+  network.resize(1300, 900);
+  network.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&network));
+  AddSite(project, new MwNormalSite, "G", 12.0, 61.0);
+  const std::vector<double> before = {project.GetSite("A")->position.longitude,
+                                      project.GetSite("G")->position.latitude};
+  network.viewport()->repaint();
+  Settle();
+  network.viewport()->repaint();
+  EXPECT_EQ(before, (std::vector<double>{project.GetSite("A")->position.longitude,
+                                         project.GetSite("G")->position.latitude}));
 }
 
 }  // namespace
