@@ -1,17 +1,16 @@
 #include "gfx/windows/MwObjectClipboard.h"
 
-#include <unistd.h>
-
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <filesystem>
 
 #include "objects/MwMwo.h"
 #include "objects/MwProjectFile.h"
-#include "platform/BinaryStream.h"
+#include "platform/Files.h"
 #include "platform/XMsg.h"
 
 namespace {
@@ -23,10 +22,13 @@ constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
 
 namespace MwObjectClipboard {
 
-// One file per user and program run: two programs of one user never write each other's file.
+// One file per program run, in the user's own runtime folder (XDG_RUNTIME_DIR, or a folder that
+// only the user may enter): no other user can put a file or a link in its place, and two programs
+// of the user never write each other's file.
 QString FilePath() {
-  return QDir(QDir::tempPath())
-      .filePath(QString("sendivo-%1-%2.tmp").arg(::getuid()).arg(QCoreApplication::applicationPid()));
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  return QDir(folder).filePath(QString("sendivo-%1.tmp").arg(QCoreApplication::applicationPid()));
 }
 
 bool HasObject() {
@@ -52,9 +54,7 @@ std::unique_ptr<MwMwo> Paste() {
   if (!data || !data->hasFormat(kFormat)) throw XMsg(kReadError);
   const std::filesystem::path file = QString::fromUtf8(data->data(kFormat)).toStdString();
   try {
-    // A pipe or a device would block or never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) throw XMsg(kReadError);
+    // Folders, pipes and devices are refused by the reader.
     return ReadObjectBytes(ReadFileBytes(file, kMaxFileBytes));
   } catch (const XMsg&) {
     throw XMsg(kReadError);
