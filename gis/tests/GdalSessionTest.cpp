@@ -1,8 +1,7 @@
-#include "gis/GdalSession.h"
-
 #include <gdal.h>
 #include <gtest/gtest.h>
 
+#include "gis/GdalSession.h"
 #include "platform/XMsg.h"
 
 TEST(GdalSession, RegistersTheDriversThatTheGisCommandsNeed) {
