@@ -1,8 +1,8 @@
 #include "gis/DemProfile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -20,10 +20,11 @@ namespace {
 // Heights are kept to the centimetre: finer figures are noise of the interpolation.
 double roundHeight(double metres) { return std::round(metres * 100.0) / 100.0; }
 
+// Two decimals and a decimal point whatever the locale (km, m).
 std::string kmText(double km) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", km);
-  return text;
+  const auto end = std::to_chars(text, text + sizeof text, km, std::chars_format::fixed, 2).ptr;
+  return std::string(text, end);
 }
 
 // A point of the great circle through a and b, `fraction` of the way from a, on the sphere of
@@ -99,8 +100,8 @@ FSampleList CutProfile(RasterCoverage& dem, const MwPosition& a, const MwPositio
   if (!(step > 0) || !std::isfinite(step)) throw XMsg("the step between samples must be more than 0 m");
   const double intervals = std::ceil(distance * 1000.0 / step);
   if (intervals + 1 > static_cast<double>(kMaxProfileSamples))
-    throw XMsg("a step of " + std::to_string(step) + " m gives more than " +
-               std::to_string(kMaxProfileSamples) + " samples on " + kmText(distance) + " km");
+    throw XMsg("a step of " + kmText(step) + " m gives more than " + std::to_string(kMaxProfileSamples) +
+               " samples on " + kmText(distance) + " km");
   const std::size_t n = std::max<std::size_t>(1, static_cast<std::size_t>(intervals));
 
   std::vector<GeoPoint> points(n + 1);

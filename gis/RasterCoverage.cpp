@@ -5,6 +5,7 @@
 #include <ogr_srs_api.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,12 @@ SrsHandle wgs84() {
   OSRSetWellKnownGeogCS(srs.get(), "WGS84");
   OSRSetAxisMappingStrategy(srs.get(), OAMS_TRADITIONAL_GIS_ORDER);
   return srs;
+}
+
+// A figure of a message, with a decimal point whatever the locale.
+std::string figure(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 bool finite(const double* values, int count) {
@@ -135,7 +142,7 @@ void RasterCoverage::open(const std::filesystem::path& file) {
   if (!finite(t, 6) || (!rotated && (t[1] <= 0 || t[5] == 0)) ||
       !GDALInvGeoTransform(raster->toWorld, raster->toPixel) || !finite(raster->toPixel, 6))
     throw XMsg(name + ": the raster's cell size is zero, negative or not a number (geotransform " +
-               std::to_string(t[1]) + " x " + std::to_string(t[5]) + ")");
+               figure(t[1]) + " x " + figure(t[5]) + ")");
 
   OGRSpatialReferenceH srs = GDALGetSpatialRef(dataset);
   if (!srs || OSRGetName(srs) == nullptr)
