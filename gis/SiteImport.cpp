@@ -111,6 +111,11 @@ class LayerReader {
     const std::string name = text(feature, _name);
     if (name.empty()) return where + ": no name; skipped";
     const std::string at = where + " (" + name + ")";
+    // A line or an area is no site, whatever its name.
+    const OGRGeometry* geometry = feature.GetGeometryRef();
+    if (geometry && !geometry->IsEmpty() && wkbFlatten(geometry->getGeometryType()) != wkbPoint)
+      return at + ": a " + std::string(OGRGeometryTypeToName(geometry->getGeometryType())) +
+             " is no point; skipped";
     if (const auto earlier = given.find(name); earlier != given.end())
       return at + ": the name was given before, in " + lower(earlier->second.substr(0, 1)) +
              earlier->second.substr(1) + "; skipped";
@@ -138,11 +143,7 @@ class LayerReader {
              " is unknown (normal, back-to-back or plane reflector); skipped";
 
     double x = 0.0, y = 0.0;
-    const OGRGeometry* geometry = feature.GetGeometryRef();
     if (geometry && !geometry->IsEmpty()) {
-      if (wkbFlatten(geometry->getGeometryType()) != wkbPoint)
-        return at + ": a " + std::string(OGRGeometryTypeToName(geometry->getGeometryType())) +
-               " is no point; skipped";
       x = geometry->toPoint()->getX();
       y = geometry->toPoint()->getY();
     } else if (_x >= 0 && _y >= 0 && !text(feature, _x).empty() && !text(feature, _y).empty()) {
