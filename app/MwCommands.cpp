@@ -37,6 +37,12 @@ constexpr MwCommand kCommands[] = {
      true},
     {cm::EqmToMwe, "Convert *.eqm to *.mwe\tCtrl+F9",
      "Converts an equipment data file into equipment text files", nullptr, nullptr, R::Always, true},
+    {cm::ImportSites, "&Sites...",
+     "Adds the sites of a GIS or spreadsheet file (CSV, GeoJSON, KML, GeoPackage)", nullptr, nullptr,
+     R::Document, true},
+    {cm::ExportMapLayers, "&Map layers...",
+     "Writes the sites, paths and links as map layers (KML, GeoJSON, GeoPackage, CSV)", nullptr, nullptr,
+     R::Document, true},
     // Window
     {cm::Cascade, "&Cascade", "Arranges the windows overlapping", nullptr, nullptr, R::Always, true},
     {cm::Tile, "&Tile", "Arranges the windows side by side", nullptr, nullptr, R::Always, true},

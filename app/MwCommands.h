@@ -10,6 +10,8 @@ constexpr int New = 24331, Open = 24332, Save = 24333, SaveAs = 24334, Close = 2
 constexpr int Print = 24337, PrintSetup = 24338, Exit = 24310;
 constexpr int Preferences = 8128, AntennaFeederBase = 8130, SystemBase = 8131;
 constexpr int MweToEqm = 8144, EqmToMwe = 8150;
+// File > Import and File > Export: the exchange with GIS programs
+constexpr int ImportSites = 8151, ExportMapLayers = 8152;
 // Window
 constexpr int Cascade = 24361, Tile = 24362, ArrangeIcons = 24364, CloseAll = 24365;
 // Help

@@ -115,10 +115,24 @@ void MwFrame::buildMenus() {
   for (const MwMenu& menu : MwFrameMenus()) {
     QMenu* built = menuFor(menu.title, menu.ids);
     QAction* placed = menuBar()->addMenu(built);
-    if (!fileMenu) fileMenu = built;
+    if (!fileMenu) {
+      fileMenu = built;
+      addExchangeMenus(*built);
+    }
     if (QString(menu.title) == "&Window") windowMenu = placed;
   }
   UpdateRecentFiles();
+}
+
+// File > Import > Sites... and File > Export > Map layers..., above printing.
+void MwFrame::addExchangeMenus(QMenu& file) {
+  QAction* before = actions.value(cm::Print);
+  for (const auto& [title, id] :
+       {std::pair{"&Import", cm::ImportSites}, std::pair{"&Export", cm::ExportMapLayers}}) {
+    const int ids[] = {id};
+    file.insertMenu(before, menuFor(title, ids));
+  }
+  file.insertSeparator(before);
 }
 
 void MwFrame::buildToolbar() {

@@ -66,6 +66,7 @@ class MwFrame : public QMainWindow {
   // Menus and accelerators of the active view.
   void viewActivated();
   QMenu* menuFor(const char* title, std::span<const int> ids);
+  void addExchangeMenus(QMenu& file);
 
   mwApp& app;
   MwMDIClient* client;

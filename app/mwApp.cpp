@@ -24,6 +24,8 @@
 #include "app/MwReportViews.h"
 #include "controls/MwHelp.h"
 #include "dialogs/DlgCalculate.h"
+#include "gis/MapExport.h"
+#include "gis/SiteImport.h"
 #include "objects/MwConvert.h"
 #include "objects/MwProjectFile.h"
 #include "platform/XMsg.h"
@@ -375,6 +377,43 @@ void mwApp::showConversion() {
   ShowView(MwView::kErrorList);
 }
 
+// --- the exchange with GIS programs ---------------------------------------------------------------------
+
+void mwApp::importSites() {
+  if (!document) return;
+  const QString file = prompts.OpenFileName(
+      window(), "Import sites", "Sites (*.csv *.geojson *.json *.kml *.gpkg *.shp);;All files (*)");
+  if (file.isEmpty()) return;
+  messages.Clear();
+  try {
+    const sdgis::SiteImportResult result =
+        sdgis::ImportSites(document->Project(), file.toStdString(), messages);
+    messages.AddString(
+        std::to_string(result.added) + (result.added == 1 ? " site added, " : " sites added, ") +
+        std::to_string(result.skipped) + (result.skipped == 1 ? " feature skipped" : " features skipped"));
+    if (result.added > 0) document->SetDirty(true);
+  } catch (const XMsg& error) {
+    prompts.Message(window(), QString::fromStdString(error.why()), kSendivoMessage, QMessageBox::Warning);
+    return;
+  }
+  document->NotifyViews(MwGfxWindow::kUpdate);
+  ShowView(MwView::kErrorList);
+}
+
+void mwApp::exportMapLayers() {
+  if (!document) return;
+  const QString file =
+      prompts.SaveFileName(window(), "Export map layers",
+                           "KML (*.kml);;GeoJSON (*.geojson);;GeoPackage (*.gpkg);;CSV, the sites (*.csv)");
+  if (file.isEmpty()) return;
+  try {
+    sdgis::ExportMapLayers(document->Project(), file.toStdString(),
+                           sdgis::AllMapLayersFor(file.toStdString()));
+  } catch (const XMsg& error) {
+    prompts.Message(window(), QString::fromStdString(error.why()), kSendivoMessage, QMessageBox::Warning);
+  }
+}
+
 // --- commands -------------------------------------------------------------------------------------------
 
 MwCommandState mwApp::CommandState(int id) const {
@@ -460,6 +499,12 @@ void mwApp::Command(int id) {
       break;
     case cm::MweToEqm:
       convertMweToEqm();
+      break;
+    case cm::ImportSites:
+      importSites();
+      break;
+    case cm::ExportMapLayers:
+      exportMapLayers();
       break;
     case cm::EqmToMwe:
       convertEqmToMwe();

@@ -92,6 +92,8 @@ class mwApp : public QObject {
   void convertMweToEqm();
   void convertEqmToMwe();
   void showConversion();
+  void importSites();
+  void exportMapLayers();
   QWidget* window() const;
 
   QSettings& store;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/MwCalculation.h"
+#include "calc/MwMultipathOutage.h"
 #include "formulas/FRainAttenuation.h"
 #include "formulas/FRainFading.h"
 #include "formulas/FUnavailability.h"
@@ -24,12 +25,6 @@ double rainFadingProbability(double margin, double attenuation) {
 }
 
 double rainFading(double unavailability) { return FRainFading(unavailability, nullptr).Calculate(); }
-
-// Outage with diversity from the flat and selective probabilities (%), combined with the
-// exponent 0.75 of ITU-R P.530 and its inverse taken as 1.33.
-double combinedOutage(double flat, double selective) {
-  return 100.0 * std::pow(std::pow(flat * 0.01, 0.75) + std::pow(selective * 0.01, 0.75), 1.33);
-}
 
 }  // namespace
 
@@ -108,7 +103,8 @@ void MwCalculation::calculateSumOfPaths() {
       LoggError("Path distance is less or equal than 0 km");
     } else {
       linkSums[kExcessLowBer] += std::max(0.0, p->unavail.rainLowBer - p->unavail.rainHighBer);
-      if (returnPath()) linkSums[kExcessLowBerReturn] += std::max(0.0, p->unavail2.rainLowBer - p->unavail2.rainHighBer);
+      if (returnPath())
+        linkSums[kExcessLowBerReturn] += std::max(0.0, p->unavail2.rainLowBer - p->unavail2.rainHighBer);
     }
     linkSums[kRainUnavailability] += p->unavail.rainRaw;
     if (returnPath()) linkSums[kRainUnavailabilityReturn] += p->unavail2.rainRaw;
@@ -126,15 +122,16 @@ void MwCalculation::calculateSumOfPaths() {
       if (fields.flat) {
         const double pf3 = m3.*fields.flat, ps3 = m3.*fields.selective;
         const double pf6 = m6.*fields.flat, ps6 = m6.*fields.selective;
-        linkSums[high] += combinedOutage(pf3, ps3);
-        linkSums[excess] += combinedOutage(std::max(0.0, pf6 - pf3), std::max(0.0, ps6 - ps3));
+        linkSums[high] += MwCombinedOutage(pf3, ps3);
+        linkSums[excess] += MwCombinedOutage(std::max(0.0, pf6 - pf3), std::max(0.0, ps6 - ps3));
       } else {
         linkSums[high] += m3.flat + m3.selective;
         linkSums[excess] += std::max(0.0, m6.selective - m3.selective) + std::max(0.0, m6.flat - m3.flat);
       }
     };
     outage(p->fade3.multipath, p->fade6.multipath, kOutageHighBer, kExcessLowBer);
-    if (returnPath()) outage(p->fade3b.multipath, p->fade6b.multipath, kOutageHighBerReturn, kExcessLowBerReturn);
+    if (returnPath())
+      outage(p->fade3b.multipath, p->fade6b.multipath, kOutageHighBerReturn, kExcessLowBerReturn);
 
     if (linkData->unavailCalculate) {
       if (s.configFrequencyDiversity || s.configCombined2Rx || s.configCombined4Rx)
@@ -154,7 +151,8 @@ double single(const MwMeanTimeToRepair& mttr, double failures) {
   return FUnavailabilitySingleStructure(mttr.mttrEquipment, failures, nullptr).Calculate();
 }
 double duplicated(const MwMeanTimeToRepair& mttr, double failures, double splitting) {
-  return FDuplicatedStructure(failures, mttr.mttrEquipment, splitting, mttr.mttrSwitching, nullptr).Calculate();
+  return FDuplicatedStructure(failures, mttr.mttrEquipment, splitting, mttr.mttrSwitching, nullptr)
+      .Calculate();
 }
 }  // namespace
 
@@ -163,7 +161,8 @@ void MwCalculation::calculateOnePlusZero(MwPath* p) {
   const MwFailureRate& r = *failureRate;
   guarded([&] {
     linkSums[kEquipmentUnavailability] +=
-        2.0 * single(*mttr, r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.unprotectedUnits);
+        2.0 *
+        single(*mttr, r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.unprotectedUnits);
   });
 }
 
@@ -173,8 +172,8 @@ void MwCalculation::calculateOnePlusOne(MwPath* p) {
   guarded([&] {
     linkSums[kEquipmentUnavailability] +=
         2.0 * (duplicated(*mttr,
-                          r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.txSwitchDuplicated +
-                              r.rxSwitchDuplicated,
+                          r.txModulator + r.rxDemodulator + r.powerSupply + r.branching +
+                              r.txSwitchDuplicated + r.rxSwitchDuplicated,
                           r.txSwitchUnprotected + r.rxSwitchUnprotected) +
                single(*mttr, r.unprotectedUnits));
   });
