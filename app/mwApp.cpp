@@ -152,10 +152,10 @@ bool mwApp::NewDocument() {
 }
 
 bool mwApp::Open(const QString& file) {
-  if (!CloseDocument()) return false;
-  auto read = std::make_unique<MwDocument>(preferences, messages);
-  connect(read.get(), &MwDocument::statusText, frame.get(), &MwFrame::SetStatusText);
-  switch (read->Open(file)) {
+  // The new file is read first: a file that cannot be read leaves the open project as it was.
+  std::unique_ptr<MwProject> read;
+  switch (MwDocument::Read(file, preferences, read,
+                           [this](const QString& text) { frame->SetStatusText(text); })) {
     case MwDocument::OpenResult::CannotOpen:
       prompts.Message(window(), "Unable to open document.", kSendivoMessage, QMessageBox::Warning);
       return false;
@@ -165,7 +165,10 @@ bool mwApp::Open(const QString& file) {
     case MwDocument::OpenResult::Opened:
       break;
   }
-  document = std::move(read);
+  if (!CloseDocument()) return false;
+  document = std::make_unique<MwDocument>(preferences, messages);
+  document->Adopt(file, std::move(read));
+  connect(document.get(), &MwDocument::statusText, frame.get(), &MwFrame::SetStatusText);
   connect(document.get(), &MwDocument::dirtyChanged, this, &mwApp::commandsChanged);
   addRecentFile(file);
   ShowView(MwView::kNetwork);

@@ -61,7 +61,8 @@ class mwApp : public QObject {
   // The document operations. Each returns false when it did not happen (refused, failed or
   // cancelled); the user has then been told why.
   bool NewDocument();
-  // Closes an open project first; "Unable to open document." or "Error reading data file".
+  // Reads the file first, then closes the open project (with its save prompt) and shows the new
+  // one; "Unable to open document." or "Error reading data file" leave the open project as it was.
   bool Open(const QString& file);
   bool CloseDocument();
   bool SaveDocument(bool saveAs);

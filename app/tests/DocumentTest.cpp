@@ -170,6 +170,40 @@ TEST_F(Document, OpenFailuresLeaveNoDocument) {
   EXPECT_EQ(app->Document(), nullptr);
 }
 
+// A file that cannot be read leaves the open project as it was: not closed, not asked about,
+// its views and messages kept.
+TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
+  ASSERT_TRUE(app->NewDocument());
+  AddSites();
+  app->Document()->SetDirty(true);
+  app->Messages().AddString("WARNING: kept");
+  app->ShowView(MwView::kErrorList);
+  const MwDocument* open = app->Document();
+  std::ofstream(File("bad.mw").toStdString()) << "not a project";
+  ASSERT_EQ(::mkfifo(File("pipe.mw").toStdString().c_str(), 0600), 0);
+
+  for (const char* name : {"missing.mw", "bad.mw", "pipe.mw"}) {
+    prompts.shown.clear();
+    prompts.saveAnswer = app_test::TestPrompts::Answer::No;
+    EXPECT_FALSE(app->Open(File(name))) << name;
+    ASSERT_EQ(app->Document(), open) << name;
+    EXPECT_EQ(Project().GetNumberOfSites(), 3u) << name;
+    EXPECT_TRUE(app->Document()->IsDirty()) << name;
+    ASSERT_EQ(prompts.shown.size(), 1) << name << ": only the error, no save prompt";
+    EXPECT_TRUE(prompts.shown.front().startsWith("Sendivo Message: ")) << prompts.shown.front().toStdString();
+    EXPECT_EQ(app->Frame().Client().subWindowList().size(), 2) << name;
+    EXPECT_FALSE(app->Messages().IsEmpty()) << name;
+  }
+
+  // A file that reads, when the user cancels the save prompt of the open project.
+  MwProject other;
+  SaveProject(other, File("other.mw").toStdString());
+  prompts.saveAnswer = app_test::TestPrompts::Answer::Cancel;
+  EXPECT_FALSE(app->Open(File("other.mw")));
+  ASSERT_EQ(app->Document(), open);
+  EXPECT_EQ(Project().GetNumberOfSites(), 3u);
+}
+
 TEST_F(Document, ClosingTheNetworkLayoutClosesTheProject) {
   ASSERT_TRUE(app->NewDocument());
   app->ShowView(MwView::kPathPerformance);
