@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
+#include <clocale>
 #include <exception>
 
 #include "app/MwFrame.h"
@@ -22,6 +23,9 @@ int fatal(const QString& text) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Qt sets the C library's locale from the environment; numbers read and written through it
+  // keep the decimal point whatever the locale.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName("Brannick Engineering");
   QApplication::setApplicationName("Sendivo");
   QApplication::setApplicationDisplayName("Sendivo Calvex");

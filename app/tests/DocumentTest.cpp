@@ -4,11 +4,16 @@
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <clocale>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "AppFixture.h"
 #include "app/MwDocument.h"
+#include "app/MwReportViews.h"
+#include "gfx/dc/MwGfxDC.h"
+#include "gfx/dc/MwRecordingCanvas.h"
 #include "objects/MwProjectFile.h"
 
 namespace {
@@ -89,6 +94,43 @@ TEST_F(Document, SavesAndReopensTheProject) {
   EXPECT_FALSE(app->Document()->IsDirty());
   EXPECT_EQ(ActiveWindowId(), MwView::kNetwork);
   EXPECT_EQ(app->RecentFiles(), QStringList{File("net.mw")});
+}
+
+// A desktop program takes the locale of its environment; under a German one the C library
+// prints "0,00". The report views and the report file written on save keep the decimal point.
+TEST_F(Document, ReportsKeepTheDecimalPointUnderAGermanLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/deps.sh generates it)";
+  struct Restore {
+    std::string locale;
+    ~Restore() { std::setlocale(LC_ALL, locale.c_str()); }
+  } restore{previous};
+  const std::regex comma("[0-9],[0-9]");
+  const std::regex point("[0-9]\\.[0-9]");
+
+  app->Preferences().generateAsciiReports = 1;
+  SaveNew("net.mw");
+  const std::string file = Read(File("net.txt"));
+  EXPECT_TRUE(std::regex_search(file, point));
+  std::smatch found;
+  EXPECT_FALSE(std::regex_search(file, found, comma)) << "the report file writes " << found.str();
+
+  AddLink(Project().GetPath(0u));
+  for (const int windowId : {MwView::kPathPerformance, MwView::kLinkPerformance}) {
+    auto* view = dynamic_cast<MwReportView*>(app->ShowView(windowId));
+    ASSERT_NE(view, nullptr);
+    MwRecordingCanvas canvas;
+    MwGfxDC dc(canvas);
+    view->Report().SetPreferences(&app->Preferences());
+    view->Report().Paint(dc);
+    int decimals = 0;
+    for (const MwRecordedPrimitive& drawn : canvas.Primitives()) {
+      EXPECT_FALSE(std::regex_search(drawn.text, comma)) << view->Title() << " draws " << drawn.text;
+      decimals += std::regex_search(drawn.text, point);
+    }
+    EXPECT_GT(decimals, 0) << view->Title();
+  }
 }
 
 TEST_F(Document, SaveAsGivesANameWithoutExtensionTheProjectExtension) {
