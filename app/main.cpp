@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName("Brannick Engineering");
   QApplication::setApplicationName("Sendivo");
-  QApplication::setApplicationDisplayName("Sendivo Calvex");
+  // No display name: the window system would append it to every caption, the main window's
+  // (which names the program already) and each message box's, where it cuts the caption short.
   try {
     // The first three records name the runtime libraries underneath and are not checked.
     CheckDLL(kSendivoLibraries + 3, kCheckedSendivoLibraries, false);
