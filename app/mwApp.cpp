@@ -328,8 +328,11 @@ MwView* mwApp::createView(int windowId) {
       return new MwUnavailabilityPerformance(*document, preferences);
     // A double click on a message asks for the property sheet it concerns (openSheet); the
     // sheets come with the dialogs library, and until then it opens nothing.
-    case MwView::kErrorList:
-      return new MwErrorList(*document, messages);
+    case MwView::kErrorList: {
+      auto* view = new MwErrorList(*document, messages);
+      connect(view, &MwErrorList::captionChanged, frame.get(), &MwFrame::UpdateCaptions);
+      return view;
+    }
     default:
       return nullptr;
   }

@@ -1,6 +1,9 @@
 // The main window as a user meets it: where views open, Cascade, Close All, the context menu
 // from the keyboard, pages shown from their top, menu hints, the network on open, the captions
 // and the splash window.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +15,7 @@
 
 #include "AppFixture.h"
 #include "app/MwCommands.h"
+#include "app/MwErrorList.h"
 #include "objects/MwProjectFile.h"
 
 namespace {
@@ -243,6 +247,62 @@ TEST_F(Windows, TheSplashWindowNeverHidesAMessageBox) {
   box.show();
   QTest::qWait(10);
   EXPECT_TRUE(app->Splash() == nullptr || !app->Splash()->isVisible());
+}
+
+// The messages of a large project: each with the icon of its kind, a filter by kind and by
+// text, the counts in the caption; the texts and the double click as they were.
+TEST_F(Windows, TheMessagesViewShowsKindsFiltersAndCounts) {
+  NewProject();
+  const char* texts[] = {"ERROR: Oslo - Drammen, Frequency out of range",
+                         "WARNING: Drammen - Kongsberg, Refractivity gradient not given",
+                         "WARNING: Oslo - Drammen, Notch depth not given", "Read site: Oslo"};
+  for (const char* text : texts) app->Messages().AddString(text);
+  auto* view = dynamic_cast<MwErrorList*>(app->ShowView(MwView::kErrorList));
+  ASSERT_NE(view, nullptr);
+  QListWidget& list = view->List();
+  ASSERT_EQ(list.count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(list.item(i)->text().toStdString(), texts[i]);
+  EXPECT_EQ(list.currentRow(), 0);
+  EXPECT_EQ(ChildOf(view)->windowTitle(), "Messages (1 error, 2 warnings) - [Untitled]");
+  const qint64 error = list.item(0)->icon().cacheKey();
+  const qint64 warning = list.item(1)->icon().cacheKey();
+  EXPECT_FALSE(list.item(0)->icon().isNull());
+  EXPECT_NE(error, warning);
+  EXPECT_EQ(list.item(2)->icon().cacheKey(), warning);
+
+  const auto shown = [&list] {
+    QStringList rows;
+    for (int i = 0; i < list.count(); ++i)
+      if (!list.item(i)->isHidden()) rows << list.item(i)->text().section(',', 0, 0);
+    return rows;
+  };
+  view->KindFilter().setCurrentIndex(MwErrorList::kWarnings);
+  EXPECT_EQ(shown(), (QStringList{"WARNING: Drammen - Kongsberg", "WARNING: Oslo - Drammen"}));
+  EXPECT_EQ(list.currentRow(), 1) << "the first message shown is selected";
+  QTest::keyClicks(&view->TextFilter(), "oslo");
+  EXPECT_EQ(shown(), QStringList{"WARNING: Oslo - Drammen"});
+  view->KindFilter().setCurrentIndex(MwErrorList::kAll);
+  EXPECT_EQ(shown(), (QStringList{"ERROR: Oslo - Drammen", "WARNING: Oslo - Drammen", "Read site: Oslo"}));
+
+  // A new calculation's messages: the filter stays, the counts follow.
+  app->Messages().Clear();
+  app->Messages().AddString("ERROR: Oslo - Drammen, Length is 0");
+  app->Messages().AddString("ERROR: Drammen - Kongsberg, Length is 0");
+  app->Document()->NotifyViews(MwGfxWindow::kUpdate);
+  EXPECT_EQ(shown(), QStringList{"ERROR: Oslo - Drammen"});
+  EXPECT_EQ(ChildOf(view)->windowTitle(), "Messages (2 errors, 0 warnings) - [Untitled]");
+
+  // A double click opens the sheet of the path the message names.
+  QList<MwMessageTarget> asked;
+  QObject::connect(view, &MwErrorList::openSheet, [&asked](MwMessageTarget target) { asked << target; });
+  // The first click gives the list the focus, on which it loads the messages anew.
+  const auto first = [&list] { return list.visualItemRect(list.item(0)).center(); };
+  QApplication::setActiveWindow(&app->Frame());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first());
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first());
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked.front().path, Project().GetPath("Oslo - Drammen"));
+  EXPECT_EQ(asked.front().sheet, MwMessageSheet::Path);
 }
 
 }  // namespace
