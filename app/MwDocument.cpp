@@ -66,7 +66,12 @@ void MwDocument::SetDirty(bool changed) {
   emit dirtyChanged(dirty);
 }
 
-MwDocument::OpenResult MwDocument::Open(const QString& file) {
+MwDocument::OpenResult MwDocument::Read(const QString& file, const MwPreferences& preferences,
+                                        std::unique_ptr<MwProject>& read,
+                                        const std::function<void(const QString&)>& status) {
+  const auto show = [&status](const QString& text) {
+    if (status) status(text);
+  };
   const std::filesystem::path name = file.toStdString();
   // A file that is not there or not readable cannot be opened; a folder or a pipe (which would
   // block a plain open) is no file to read.
@@ -77,25 +82,29 @@ MwDocument::OpenResult MwDocument::Open(const QString& file) {
   } catch (const XMsg&) {
     return OpenResult::ReadError;
   }
-  emit statusText(QString("Reading Sendivo file: %1").arg(file));
-  std::unique_ptr<MwProject> read;
+  show(QString("Reading Sendivo file: %1").arg(file));
+  std::unique_ptr<MwProject> project;
   {
     WaitCursor wait;
     try {
-      read = LoadProject(name);
+      project = LoadProject(name);
     } catch (const XMsg&) {
-      emit statusText({});
+      show({});
       return OpenResult::ReadError;
     }
   }
-  if (read->versionRead <= 6) UpgradeVersion6(*read);
-  read->useFirstPathAsTemplate = preferences.useDefaultPath != 0;
+  if (project->versionRead <= 6) UpgradeVersion6(*project);
+  project->useFirstPathAsTemplate = preferences.useDefaultPath != 0;
+  read = std::move(project);
+  show({});
+  return OpenResult::Opened;
+}
+
+void MwDocument::Adopt(const QString& file, std::unique_ptr<MwProject> read) {
   project = std::move(read);
   path = file;
   rememberDiskState();
   SetDirty(false);
-  emit statusText({});
-  return OpenResult::Opened;
 }
 
 bool MwDocument::Commit(bool force) {

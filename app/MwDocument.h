@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,10 +36,14 @@ class MwDocument : public QObject {
   void SetDirty(bool changed);
 
   enum class OpenResult { Opened, CannotOpen, ReadError };
-  // Reads the project file: CannotOpen when the file cannot be opened for reading, ReadError
-  // when its content cannot be read (the project stays as it was). Upgrades projects of version
-  // 6 and older.
-  OpenResult Open(const QString& file);
+  // Reads a project file without touching any document: CannotOpen when the file cannot be
+  // opened for reading, ReadError when its content cannot be read; read is set only when it was
+  // read. Upgrades projects of version 6 and older. status gets the progress texts.
+  static OpenResult Read(const QString& file, const MwPreferences& preferences,
+                         std::unique_ptr<MwProject>& read,
+                         const std::function<void(const QString&)>& status = {});
+  // Takes a project that Read has read from file as the document's, unchanged.
+  void Adopt(const QString& file, std::unique_ptr<MwProject> read);
   // Writes the project to the document's file unless it is unchanged and force is not set, then
   // the report file when the preferences ask for it. False when the project could not be
   // written. Throws XMsg when the report file cannot be produced.

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <QWidget>
@@ -108,7 +110,12 @@ QMenu* MwFrame::menuFor(const char* title, std::span<const int> ids) {
   }
   // Keep the check marks and the enabling current when a menu opens.
   connect(menu, &QMenu::aboutToShow, this, &MwFrame::UpdateCommands);
+  clearHintOnClose(menu);
   return menu;
+}
+
+void MwFrame::clearHintOnClose(QMenu* menu) {
+  connect(menu, &QMenu::aboutToHide, this, [this] { statusBar()->clearMessage(); });
 }
 
 void MwFrame::buildMenus() {
@@ -183,10 +190,63 @@ void MwFrame::AddView(MwView* view) {
     // A view whose painting fails closes itself, after the paint event it failed in.
     connect(gfx, &MwGfxWindow::paintFailed, child, &QWidget::close, Qt::QueuedConnection);
   }
-  child->resize(client->size() * 0.8);
-  child->show();
+  place(child);
   client->setActiveSubWindow(child);
   viewActivated();
+}
+
+int MwFrame::CascadeStep() const {
+  QStyleOptionTitleBar option;
+  option.initFrom(client);
+  return client->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, client) +
+         client->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, client);
+}
+
+void MwFrame::place(QMdiSubWindow* child) {
+  QMdiSubWindow* last = nullptr;
+  bool maximized = false;
+  for (QMdiSubWindow* other : client->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+    if (other == child || other->isMinimized() || !other->isVisible()) continue;
+    last = other;
+    maximized = maximized || other->isMaximized();
+  }
+  if (!last || maximized) {
+    child->showMaximized();
+    return;
+  }
+  const QRect area = client->viewport()->rect();
+  const int step = CascadeStep();
+  // Room for three more steps, so that a few views cascade before they start again at the top.
+  const QSize size(std::max(area.width() - 3 * step, area.width() / 2),
+                   std::max(area.height() - 3 * step, area.height() / 2));
+  QPoint at = last->pos() + QPoint(step, step);
+  if (!area.contains(QRect(at, size))) at = area.topLeft();
+  child->setGeometry(QRect(at, size));
+  child->show();
+}
+
+void MwFrame::Cascade() {
+  QList<QMdiSubWindow*> children;
+  QMdiSubWindow* active = client->activeSubWindow();
+  for (QMdiSubWindow* child : client->subWindowList(QMdiArea::StackingOrder))
+    if (!child->isMinimized() && child->isVisible() && child != active) children << child;
+  if (active && !active->isMinimized()) children << active;
+  if (children.isEmpty()) return;
+  const QRect area = client->viewport()->rect();
+  const int step = CascadeStep();
+  // As many steps as leave each child frame at least half the client area; more frames start
+  // again at the top.
+  const int room = std::max(0, std::min(area.width() / 2, area.height() / 2) / std::max(step, 1));
+  const int steps = std::min(int(children.size()) - 1, room);
+  const QSize size(area.width() - steps * step, area.height() - steps * step);
+  int i = 0;
+  for (QMdiSubWindow* child : children) {
+    if (child->isMaximized()) child->showNormal();
+    const int k = i++ % (steps + 1);
+    child->setGeometry(QRect(area.topLeft() + QPoint(k * step, k * step), size));
+    child->raise();
+  }
+  if (active) client->setActiveSubWindow(active);
 }
 
 void MwFrame::Raise(MwView* view) {
@@ -227,6 +287,7 @@ void MwFrame::ShowContextMenu(MwView& view, const QPoint& global) {
       menu.addAction(actions.value(id));
   }
   UpdateCommands();
+  clearHintOnClose(&menu);
   menu.exec(global);
 }
 
@@ -257,6 +318,13 @@ void MwFrame::viewActivated() {
   };
   if (view) bind(view->AcceleratorTable());
   bind(8204);
+  // Every view that has a context menu opens it with Alt+F10 and with the keyboard's menu key
+  // (the command is enabled only for those views).
+  for (const int key : {int(Qt::AltModifier) | Qt::Key_F10, int(Qt::Key_Menu)}) {
+    if (bound.contains(key)) continue;
+    bound << key;
+    keys[cm::ContextMenu] << QKeySequence(key);
+  }
   for (auto it = actions.begin(); it != actions.end(); ++it) it.value()->setShortcuts(keys.value(it.key()));
   UpdateCommands();
 }

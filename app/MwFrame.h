@@ -12,6 +12,7 @@
 
 class MwView;
 class QAction;
+class QMdiSubWindow;
 class QMenu;
 class mwApp;
 
@@ -40,6 +41,12 @@ class MwFrame : public QMainWindow {
   // Deletes every child frame with its view, without asking; the document goes next.
   void CloseViews();
   void ArrangeIcons();
+  // Cascades the child frames that are not minimized from the top-left corner, each one step
+  // (a title bar) below and right of the one before, all of a size that fills the client area
+  // less the steps; the active one on top.
+  void Cascade();
+  // The step between cascaded child frames.
+  int CascadeStep() const;
   // The view's context menu at a point of the screen, its commands enabled and checked as now.
   void ShowContextMenu(MwView& view, const QPoint& global);
   // The captions of the child frames after the document's title changed.
@@ -67,6 +74,11 @@ class MwFrame : public QMainWindow {
   void viewActivated();
   QMenu* menuFor(const char* title, std::span<const int> ids);
   void addExchangeMenus(QMenu& file);
+  // A new child frame inside the client area: maximized when it is the only one, else cascaded
+  // from the last one.
+  void place(QMdiSubWindow* child);
+  // A menu's hint leaves the status bar when the menu closes.
+  void clearHintOnClose(QMenu* menu);
 
   mwApp& app;
   MwMDIClient* client;

@@ -45,7 +45,7 @@ class MwView {
 
   MwDocument& Document() const { return document; }
   // The caption of the view's child frame: "Network Layout - [NET.MW]".
-  QString Caption() const;
+  virtual QString Caption() const;
 
  private:
   MwDocument& document;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
+#include <clocale>
 #include <exception>
 
 #include "app/MwFrame.h"
@@ -22,9 +23,13 @@ int fatal(const QString& text) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // Qt sets the C library's locale from the environment; numbers read and written through it
+  // keep the decimal point whatever the locale.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName("Brannick Engineering");
   QApplication::setApplicationName("Sendivo");
-  QApplication::setApplicationDisplayName("Sendivo Calvex");
+  // No display name: the window system would append it to every caption, the main window's
+  // (which names the program already) and each message box's, where it cuts the caption short.
   try {
     // The first three records name the runtime libraries underneath and are not checked.
     CheckDLL(kSendivoLibraries + 3, kCheckedSendivoLibraries, false);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -38,11 +39,28 @@ constexpr const char* kRecentGroup = "Recent File List";
 
 bool isProjectFile(const QString& file) { return file.endsWith(".mw", Qt::CaseInsensitive); }
 
+// The splash window: over the main window for a moment, closed by a click, after its time or as
+// soon as a dialog or message box appears, which it must never hide.
+class MwSplash : public QSplashScreen {
+ public:
+  MwSplash() : QSplashScreen(MwFrame::SplashPixmap(), Qt::WindowStaysOnTopHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched != this && qobject_cast<QDialog*>(watched)) close();
+    return false;
+  }
+};
+
 }  // namespace
 
 mwApp::mwApp(QSettings& store, MwPrompts& prompts) : store(store), prompts(prompts) {}
 
 mwApp::~mwApp() {
+  delete splash;
   // The views refer to the document: they go first.
   if (frame) frame->CloseViews();
   frame.reset();
@@ -55,17 +73,18 @@ QWidget* mwApp::window() const { return frame.get(); }
 
 void mwApp::CreateMainWindow(bool splash) {
   if (splash) {
-    auto* screen = new QSplashScreen(MwFrame::SplashPixmap());
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->show();
-    screen->repaint();
-    QTimer::singleShot(5000, screen, &QWidget::close);
+    this->splash = new MwSplash;
+    this->splash->show();
+    this->splash->repaint();
+    QTimer::singleShot(kSplashTime, this->splash, &QWidget::close);
   }
   frame = std::make_unique<MwFrame>(*this);
   connect(this, &mwApp::commandsChanged, frame.get(), &MwFrame::UpdateCommands);
 }
 
 void mwApp::InitInstance(const QStringList& arguments) {
+  // Over the main window, which was shown after it.
+  if (splash) splash->raise();
   ReadPreferences();
   ReadEquipment();
   if (arguments.size() != 1) return;
@@ -154,10 +173,10 @@ bool mwApp::NewDocument() {
 }
 
 bool mwApp::Open(const QString& file) {
-  if (!CloseDocument()) return false;
-  auto read = std::make_unique<MwDocument>(preferences, messages);
-  connect(read.get(), &MwDocument::statusText, frame.get(), &MwFrame::SetStatusText);
-  switch (read->Open(file)) {
+  // The new file is read first: a file that cannot be read leaves the open project as it was.
+  std::unique_ptr<MwProject> read;
+  switch (MwDocument::Read(file, preferences, read,
+                           [this](const QString& text) { frame->SetStatusText(text); })) {
     case MwDocument::OpenResult::CannotOpen:
       prompts.Message(window(), "Unable to open document.", kSendivoMessage, QMessageBox::Warning);
       return false;
@@ -167,10 +186,14 @@ bool mwApp::Open(const QString& file) {
     case MwDocument::OpenResult::Opened:
       break;
   }
-  document = std::move(read);
+  if (!CloseDocument()) return false;
+  document = std::make_unique<MwDocument>(preferences, messages);
+  document->Adopt(file, std::move(read));
+  connect(document.get(), &MwDocument::statusText, frame.get(), &MwFrame::SetStatusText);
   connect(document.get(), &MwDocument::dirtyChanged, this, &mwApp::commandsChanged);
   addRecentFile(file);
-  ShowView(MwView::kNetwork);
+  // The whole network in the window, whatever its size.
+  if (MwView* network = ShowView(MwView::kNetwork)) network->GfxWindow()->CmFitToWindow();
   emit commandsChanged();
   return true;
 }
@@ -307,8 +330,11 @@ MwView* mwApp::createView(int windowId) {
       return new MwUnavailabilityPerformance(*document, preferences);
     // A double click on a message asks for the property sheet it concerns (openSheet); the
     // sheets come with the dialogs library, and until then it opens nothing.
-    case MwView::kErrorList:
-      return new MwErrorList(*document, messages);
+    case MwView::kErrorList: {
+      auto* view = new MwErrorList(*document, messages);
+      connect(view, &MwErrorList::captionChanged, frame.get(), &MwFrame::UpdateCaptions);
+      return view;
+    }
     default:
       return nullptr;
   }
@@ -510,7 +536,7 @@ void mwApp::Command(int id) {
       convertEqmToMwe();
       break;
     case cm::Cascade:
-      frame->Client().cascadeSubWindows();
+      frame->Cascade();
       break;
     case cm::Tile:
       frame->Client().tileSubWindows();
@@ -543,9 +569,15 @@ void mwApp::Command(int id) {
       Calculate(nullptr, layout->Link(), layout);
       break;
     }
-    case cm::ContextMenu:
-      frame->ShowContextMenu(*view, QCursor::pos());
+    case cm::ContextMenu: {
+      // At the mouse when it is over the view, else (from the keyboard) in the view's middle.
+      QWidget* widget = view->Widget();
+      QPoint at = QCursor::pos();
+      if (!widget->rect().contains(widget->mapFromGlobal(at)))
+        at = widget->mapToGlobal(widget->rect().center());
+      frame->ShowContextMenu(*view, at);
       break;
+    }
     case cm::Undo:
     case cm::Redo:
     case cm::Cut:

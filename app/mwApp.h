@@ -7,6 +7,7 @@
 // Start-up: construct, CreateMainWindow, InitInstance with the command line. Shut-down: the main
 // window asks CanClose (the document's save prompt, then the preferences are written).
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ class mwApp : public QObject {
  public:
   static constexpr const char* kName = "Brannick Engineering - Sendivo Calvex";
   static constexpr int kRecentFiles = 6;
+  static constexpr int kSplashTime = 5000;  // ms
 
   // The settings store (preferences and recent files) and the prompts are not owned.
   mwApp(QSettings& store, MwPrompts& prompts);
@@ -45,6 +47,8 @@ class mwApp : public QObject {
   bool CanClose();
 
   MwFrame& Frame() const { return *frame; }
+  // The splash window while it is shown; null after.
+  QWidget* Splash() const { return splash; }
   MwDocument* Document() const { return document.get(); }
   MwPreferences& Preferences() { return preferences; }
   MwEquipmentList& Equipment() { return equipment; }
@@ -61,7 +65,8 @@ class mwApp : public QObject {
   // The document operations. Each returns false when it did not happen (refused, failed or
   // cancelled); the user has then been told why.
   bool NewDocument();
-  // Closes an open project first; "Unable to open document." or "Error reading data file".
+  // Reads the file first, then closes the open project (with its save prompt) and shows the new
+  // one; "Unable to open document." or "Error reading data file" leave the open project as it was.
   bool Open(const QString& file);
   bool CloseDocument();
   bool SaveDocument(bool saveAs);
@@ -103,5 +108,6 @@ class mwApp : public QObject {
   MessageList messages;
   std::string installDirectory;
   std::unique_ptr<MwFrame> frame;
+  QPointer<QWidget> splash;
   std::unique_ptr<MwDocument> document;
 };

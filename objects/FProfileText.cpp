@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/CNumbers.h"
 #include "platform/XMsg.h"
 #include "util/StringUtil.h"
 
@@ -21,6 +22,7 @@ struct LineReader {
     if (token.empty()) fail(std::string(what) + " is missing");
     char* end = nullptr;
     errno = 0;
+    const CNumbers decimalPoint;
     const double value = std::strtod(token.c_str(), &end);
     if (*end != '\0' || errno == ERANGE || !std::isfinite(value)) fail("'" + token + "' is not a number for " + what);
     return value;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "objects/FInterpolate.h"
+#include "platform/CNumbers.h"
 #include "platform/XMsg.h"
 
 namespace {
@@ -160,6 +161,7 @@ void FSampleList::Segmetize(double step) {
     added += std::ceil((original[i].distance - original[i - 1].distance) / step);
   if (!(added <= double(kMaxSegmentSamples))) {
     char text[160];
+    const CNumbers decimalPoint;
     std::snprintf(text, sizeof text,
                   "The profile cannot be divided into segments of %g km: it would take more than %zu samples",
                   step, kMaxSegmentSamples);

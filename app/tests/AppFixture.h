@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,7 @@ class TestPrompts : public MwPrompts {
   }
   Answer YesNoCancel(QWidget*, const QString& text, const QString& caption) override {
     shown << caption + ": " + text;
+    if (whenAsked) whenAsked();
     return saveAnswer;
   }
   QString OpenFileName(QWidget*, const QString& title, const QString&) override {
@@ -94,6 +96,8 @@ class TestPrompts : public MwPrompts {
   QString folder;
   int dialogs = 0;
   QString finalStatus;
+  // Runs while a save prompt is up: for what the user sees then.
+  std::function<void()> whenAsked;
 };
 
 class AppTest : public ::testing::Test {

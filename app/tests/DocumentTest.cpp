@@ -4,11 +4,16 @@
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <clocale>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "AppFixture.h"
 #include "app/MwDocument.h"
+#include "app/MwReportViews.h"
+#include "gfx/dc/MwGfxDC.h"
+#include "gfx/dc/MwRecordingCanvas.h"
 #include "objects/MwProjectFile.h"
 
 namespace {
@@ -91,6 +96,43 @@ TEST_F(Document, SavesAndReopensTheProject) {
   EXPECT_EQ(app->RecentFiles(), QStringList{File("net.mw")});
 }
 
+// A desktop program takes the locale of its environment; under a German one the C library
+// prints "0,00". The report views and the report file written on save keep the decimal point.
+TEST_F(Document, ReportsKeepTheDecimalPointUnderAGermanLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/deps.sh generates it)";
+  struct Restore {
+    std::string locale;
+    ~Restore() { std::setlocale(LC_ALL, locale.c_str()); }
+  } restore{previous};
+  const std::regex comma("[0-9],[0-9]");
+  const std::regex point("[0-9]\\.[0-9]");
+
+  app->Preferences().generateAsciiReports = 1;
+  SaveNew("net.mw");
+  const std::string file = Read(File("net.txt"));
+  EXPECT_TRUE(std::regex_search(file, point));
+  std::smatch found;
+  EXPECT_FALSE(std::regex_search(file, found, comma)) << "the report file writes " << found.str();
+
+  AddLink(Project().GetPath(0u));
+  for (const int windowId : {MwView::kPathPerformance, MwView::kLinkPerformance}) {
+    auto* view = dynamic_cast<MwReportView*>(app->ShowView(windowId));
+    ASSERT_NE(view, nullptr);
+    MwRecordingCanvas canvas;
+    MwGfxDC dc(canvas);
+    view->Report().SetPreferences(&app->Preferences());
+    view->Report().Paint(dc);
+    int decimals = 0;
+    for (const MwRecordedPrimitive& drawn : canvas.Primitives()) {
+      EXPECT_FALSE(std::regex_search(drawn.text, comma)) << view->Title() << " draws " << drawn.text;
+      decimals += std::regex_search(drawn.text, point);
+    }
+    EXPECT_GT(decimals, 0) << view->Title();
+  }
+}
+
 TEST_F(Document, SaveAsGivesANameWithoutExtensionTheProjectExtension) {
   SaveNew("ringerike");
   EXPECT_EQ(app->Document()->Path(), File("ringerike.mw"));
@@ -168,6 +210,40 @@ TEST_F(Document, OpenFailuresLeaveNoDocument) {
   EXPECT_FALSE(app->Open(File("pipe.mw")));
   EXPECT_EQ(prompts.shown.last(), "Sendivo Message: Error reading data file");
   EXPECT_EQ(app->Document(), nullptr);
+}
+
+// A file that cannot be read leaves the open project as it was: not closed, not asked about,
+// its views and messages kept.
+TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
+  ASSERT_TRUE(app->NewDocument());
+  AddSites();
+  app->Document()->SetDirty(true);
+  app->Messages().AddString("WARNING: kept");
+  app->ShowView(MwView::kErrorList);
+  const MwDocument* open = app->Document();
+  std::ofstream(File("bad.mw").toStdString()) << "not a project";
+  ASSERT_EQ(::mkfifo(File("pipe.mw").toStdString().c_str(), 0600), 0);
+
+  for (const char* name : {"missing.mw", "bad.mw", "pipe.mw"}) {
+    prompts.shown.clear();
+    prompts.saveAnswer = app_test::TestPrompts::Answer::No;
+    EXPECT_FALSE(app->Open(File(name))) << name;
+    ASSERT_EQ(app->Document(), open) << name;
+    EXPECT_EQ(Project().GetNumberOfSites(), 3u) << name;
+    EXPECT_TRUE(app->Document()->IsDirty()) << name;
+    ASSERT_EQ(prompts.shown.size(), 1) << name << ": only the error, no save prompt";
+    EXPECT_TRUE(prompts.shown.front().startsWith("Sendivo Message: ")) << prompts.shown.front().toStdString();
+    EXPECT_EQ(app->Frame().Client().subWindowList().size(), 2) << name;
+    EXPECT_FALSE(app->Messages().IsEmpty()) << name;
+  }
+
+  // A file that reads, when the user cancels the save prompt of the open project.
+  MwProject other;
+  SaveProject(other, File("other.mw").toStdString());
+  prompts.saveAnswer = app_test::TestPrompts::Answer::Cancel;
+  EXPECT_FALSE(app->Open(File("other.mw")));
+  ASSERT_EQ(app->Document(), open);
+  EXPECT_EQ(Project().GetNumberOfSites(), 3u);
 }
 
 TEST_F(Document, ClosingTheNetworkLayoutClosesTheProject) {

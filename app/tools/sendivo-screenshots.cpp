@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 
 #include "app/MwCommands.h"
@@ -85,6 +86,7 @@ void showMaximized(mwApp& app, int windowId) {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
   if (argc != 3) {
     std::fprintf(stderr, "usage: sendivo-screenshots PROJECT.mw OUTDIR\n");
     return 2;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/CNumbers.h"
+
 namespace {
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -60,6 +62,7 @@ std::string printed(const Conversion& c, const char* length, T value) {
   if (c.precision >= 0) spec += "." + std::to_string(c.precision);
   spec += length;
   spec += c.type;
+  const CNumbers decimalPoint;
   const int size = std::snprintf(nullptr, 0, spec.c_str(), value);
   std::string text(std::size_t(size) + 1, '\0');
   std::snprintf(text.data(), text.size(), spec.c_str(), value);

@@ -2,7 +2,7 @@
 // printf-style formatting for the report pages, with one difference that matters: the width and
 // precision of a %s count characters of a UTF-8 text, not bytes, so that "%-10.10s" gives ten
 // columns and never cuts a name inside a character. Numbers and characters are formatted exactly
-// as the C library does.
+// as the C library does in its "C" locale, with a decimal point whatever the process's locale.
 //
 //   MwFormat("Ground level at %-10.10s %5.1f m", "Tønsberg", 12.0)
 //

@@ -2,6 +2,8 @@
 // characters, never inside one, and formats that do not match their values refused.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -38,6 +40,22 @@ TEST(MwTextFormat, NumbersAsTheCLibraryPrintsThem) {
   EXPECT_EQ(MwFormat("%8.5f %%", 0.00157), " 0.00157 %");
   EXPECT_EQ(MwFormat("%d.%d.R", 5, 12), "5.12.R");
   EXPECT_EQ(MwFormat("no conversions"), "no conversions");
+}
+
+// A desktop program runs under the user's locale; a German one prints "8,0" where the reports
+// need "8.0".
+TEST(MwTextFormat, NumbersKeepTheDecimalPointUnderAGermanLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/deps.sh generates it)";
+  char comma[16];
+  std::snprintf(comma, sizeof comma, "%.1f", 8.0);
+  const std::string german = comma;
+  const std::string formatted =
+      MwFormat("%5.1f GHz|%6.2f km|%8.5f %%|%3.1E|%g", 8.0, 41.02, 0.00007, 5.6e-10, 2.5);
+  std::setlocale(LC_ALL, previous.c_str());
+  ASSERT_EQ(german, "8,0") << "the locale prints a decimal comma";
+  EXPECT_EQ(formatted, "  8.0 GHz| 41.02 km| 0.00007 %|5.6E-10|2.5");
 }
 
 TEST(MwTextFormat, TextLengthInCharacters) {

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/CNumbers.h"
+
 DlgZoom::DlgZoom(double zoom, QWidget* parent) : QDialog(parent), edit(new QLineEdit(this)) {
   setWindowTitle("Zoom");
   setObjectName(QString::number(kTemplate));
   edit->setObjectName(QString::number(kZoomEdit));
   char text[64];
+  const CNumbers decimalPoint;
   std::snprintf(text, sizeof text, "%.0f %%", zoom * 100);
   edit->setText(text);
   edit->selectAll();
@@ -22,6 +25,9 @@ DlgZoom::DlgZoom(double zoom, QWidget* parent) : QDialog(parent), edit(new QLine
   layout->addRow(buttons);
 }
 
-double DlgZoom::ReadZoom(const std::string& text) { return std::strtod(text.c_str(), nullptr) * 0.01; }
+double DlgZoom::ReadZoom(const std::string& text) {
+  const CNumbers decimalPoint;
+  return std::strtod(text.c_str(), nullptr) * 0.01;
+}
 
 double DlgZoom::Zoom() const { return ReadZoom(edit->text().toStdString()); }

@@ -43,12 +43,15 @@ void MwGfxWindow::DetachBuilder(MwObjectBuilder* builder) { std::erase(builders,
 
 void MwGfxWindow::SetCurrentPageNo(int n) {
   const int last = GetMaxPage();
+  const int before = currentPage;
   if (n > last)
     currentPage = last;
   else if (n < 1 && last > 0)
     currentPage = 1;
   else
     currentPage = n;
+  // A page turned to is shown from its top.
+  if (currentPage != before) verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
 void MwGfxWindow::CmNextPage() {

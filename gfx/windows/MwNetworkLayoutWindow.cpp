@@ -276,7 +276,8 @@ std::unique_ptr<MwGfx> MwNetworkLayoutWindow::PathShape(const MwPath& path, cons
     if (!shape) return nullptr;
   }
   const int width = preferences ? preferences->pathLineWidth : 1;
-  shape->penWidth = shape->selectedPenWidth = width;
+  shape->penWidth = width;
+  shape->selectedPenWidth = SelectedLineWidth(width);
   return shape;
 }
 

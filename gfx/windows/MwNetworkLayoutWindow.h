@@ -23,6 +23,11 @@ class MwNameIndex;
 class MwPath;
 class MwSite;
 
+// The width of a selected path's line for paths of that width: its light red has about a third
+// of the black's colour, so it is drawn four times as wide, and at least 0.8 mm wider, so that it
+// stands out at every zoom (a line thinner than a pixel is drawn a pixel wide, whatever its width).
+constexpr int SelectedLineWidth(int width) { return width * 4 > width + 8 ? width * 4 : width + 8; }
+
 class MwNetworkLayoutWindow : public MwGfxWindow {
   Q_OBJECT
 

@@ -12,6 +12,7 @@
 #include "calc/MwCalculation.h"
 #include "gfx/windows/MwObjectClipboard.h"
 #include "gfx/windows/MwPathWindow.h"
+#include "objects/MwPreferences.h"
 #include "objects/MwProjectFile.h"
 
 namespace {
@@ -94,6 +95,41 @@ TEST_F(Network, WithoutCoordinatesAMovedCentreMovesTheSitesAlong) {
   Settle();
   EXPECT_DOUBLE_EQ(project.GetSite("B")->position.latitude, 60.7);
   EXPECT_EQ(SitePoint("B").y, before.y);
+}
+
+// The selected path stands out at least as much as the others, whatever the line width: as wide
+// on the screen, and with as much colour.
+TEST_F(Network, TheSelectedPathIsAtLeastAsVisibleAsTheOthers) {
+  AddSite(project, new MwNormalSite, "A", 10.0, 59.5);
+  AddSite(project, new MwNormalSite, "B", 10.6, 59.5);
+  MwPath* path = AddPath<MwNormalPath>(project, "A", "B");
+  MwPreferences preferences;
+  Open().SetPreferences(&preferences);
+  // Across the line in the middle between the sites: the pixels it colours and their darkness.
+  const auto measure = [this, path](bool selected, int& pixels, int& ink) {
+    project.selectedMwo = selected ? path : nullptr;
+    const QImage image = window->viewport()->grab().toImage();
+    const QPoint middle = window->TransformLP2DP(Between("A", "B"));
+    pixels = ink = 0;
+    ASSERT_TRUE(image.rect().adjusted(0, 25, 0, -25).contains(middle));
+    for (int y = middle.y() - 25; y <= middle.y() + 25; ++y) {
+      const int darkness = 255 - qGray(image.pixel(middle.x(), y));
+      pixels += darkness > 8;
+      ink += darkness;
+    }
+  };
+  for (const int width : {1, 3, 8}) {
+    preferences.pathLineWidth = width;
+    for (const double zoom : {0.0, 1.0}) {
+      window->Scale(zoom);
+      int plainPixels, plainInk, selectedPixels, selectedInk;
+      measure(false, plainPixels, plainInk);
+      measure(true, selectedPixels, selectedInk);
+      ASSERT_GT(plainPixels, 0);
+      EXPECT_GE(selectedPixels, plainPixels) << "width " << width << " zoom " << zoom;
+      EXPECT_GE(selectedInk, plainInk) << "width " << width << " zoom " << zoom;
+    }
+  }
 }
 
 TEST_F(Network, ClicksHitSitesFirstAndPathsWithinTheirBand) {
