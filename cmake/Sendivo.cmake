@@ -26,13 +26,14 @@ function(sd_add_library)
   endif()
 endfunction()
 
-# sd_add_tests(NAME <prefix> LINKS ...): one GoogleTest program per .cpp in tests/ (named
-# <prefix>_<file>), so that one test file that does not build leaves the others usable.
+# sd_add_tests(NAME <prefix> LINKS ... [PROPERTIES ...]): one GoogleTest program per .cpp in
+# tests/ (named <prefix>_<file>), so that one test file that does not build leaves the others
+# usable. PROPERTIES are further test properties of every test.
 function(sd_add_tests)
   if(NOT SENDIVO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(SD "" "NAME" "LINKS" ${ARGN})
+  cmake_parse_arguments(SD "" "NAME" "LINKS;PROPERTIES" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   foreach(_test ${_tests})
     get_filename_component(_stem ${_test} NAME_WE)
@@ -41,6 +42,6 @@ function(sd_add_tests)
     target_link_libraries(${_target} PRIVATE ${SD_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${_target} PRIVATE SENDIVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${_target}."
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${SD_PROPERTIES})
   endforeach()
 endfunction()
