@@ -107,6 +107,9 @@ constexpr MwCommand kCommands[] = {
      false},
     {cm::ReadProfile, "Read &external profile...", "Imports terrain profiles from an ASCII profile file",
      nullptr, nullptr, R::Always, false},
+    {cm::ProfileFromElevationModel, "Profile from &elevation model\u2026",
+     "Cuts the terrain profile of the selected path from the elevation models of a folder", nullptr, nullptr,
+     R::SelectedPath, true},
     // Graphic window base
     {cm::ActualSize, "&Actual size", "Shows the sheet at its actual size", nullptr, nullptr, R::View, true},
     {cm::FitToWindow, "&Fit to window", "Fits the sheet into the window", nullptr, nullptr, R::View, true},
@@ -232,7 +235,9 @@ constexpr int kNetworkEdit[] = {cm::Undo,
                                 0,
                                 cm::AddStation,
                                 cm::AddBackToBack,
-                                cm::AddPlaneReflector};
+                                cm::AddPlaneReflector,
+                                0,
+                                cm::ProfileFromElevationModel};
 constexpr int kZoomView[] = {cm::ActualSize, cm::FitToWindow, cm::Zoom};
 constexpr int kNetworkView[] = {cm::ActualSize, cm::FitToWindow, cm::OptimizeLayout, cm::Zoom};
 constexpr int kLinkEdit[] = {cm::NewLink, cm::DeleteLink, 0, cm::LinkData};

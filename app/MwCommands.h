@@ -27,6 +27,7 @@ constexpr int MoveSite = 3107, Delete = 3108, Undo = 3109, Redo = 3110, Paste = 
 constexpr int Select = 3121, OptimizeLayout = 3122;
 constexpr int ProjectSheet = 8107, AllSitesSheet = 8149, SiteSheet = 8106, PathSheet = 8114;
 constexpr int SystemSheet = 8103, AntennaSheet = 8104, ReadProfile = 8145;
+constexpr int ProfileFromElevationModel = 8160;
 // The graphic window base
 constexpr int FitToWindow = 3114, ActualSize = 3115, NextPage = 3118, PrevPage = 3119, Zoom = 3120;
 // The link layout window

@@ -21,6 +21,7 @@ constexpr int kPathMenu[] = {cm::PathSheet,
                              cm::ShowProfileReports,
                              cm::ShowPathPerformance,
                              0,
+                             cm::ProfileFromElevationModel,
                              cm::CalculatePath};
 constexpr int kSiteMenu[] = {cm::SiteSheet, 0, cm::Cut, cm::Copy, cm::Paste};
 

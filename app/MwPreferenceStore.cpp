@@ -15,6 +15,7 @@ constexpr const char* kDefaultPath = "DefaultPath";
 constexpr const char* kInstallDirectory = "Install_directory";
 constexpr const char* kPathLine = "Path_Line_Thickness";
 constexpr const char* kLinkLine = "Link_Line_Thickness";
+constexpr const char* kElevationData = "ElevationData";
 
 const char* yesNo(std::int32_t flag) { return flag ? "Yes" : "No"; }
 
@@ -43,6 +44,7 @@ void ReadPreferences(QSettings& store, MwPreferences& preferences, std::string& 
             [&](const std::string& text) { preferences.pathLineWidth = leadingNumber(text); });
   readValue(store, kLinkLine,
             [&](const std::string& text) { preferences.linkLineWidth = leadingNumber(text); });
+  readValue(store, kElevationData, [&](const std::string& text) { preferences.elevationDataFolder = text; });
 }
 
 void WritePreferences(QSettings& store, const MwPreferences& preferences) {
@@ -52,5 +54,6 @@ void WritePreferences(QSettings& store, const MwPreferences& preferences) {
   store.setValue(kDefaultPath, yesNo(preferences.useDefaultPath));
   store.setValue(kPathLine, QString::number(preferences.pathLineWidth));
   store.setValue(kLinkLine, QString::number(preferences.linkLineWidth));
+  store.setValue(kElevationData, QString::fromStdString(preferences.elevationDataFolder));
   store.sync();
 }

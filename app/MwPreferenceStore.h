@@ -9,6 +9,7 @@
 //   Install_directory    read only
 //   Path_Line_Thickness  decimal; read as the leading number of the text (0 without one)
 //   Link_Line_Thickness  decimal; the same
+//   ElevationData        the folder of the elevation models that profiles are cut from
 #include <string>
 
 class MwPreferences;

@@ -38,8 +38,8 @@ QString MwPrompts::SaveFileName(QWidget* parent, const QString& title, const QSt
   return QFileDialog::getSaveFileName(parent, title, {}, filter);
 }
 
-QString MwPrompts::Directory(QWidget* parent, const QString& title) {
-  return QFileDialog::getExistingDirectory(parent, title);
+QString MwPrompts::Directory(QWidget* parent, const QString& title, const QString& start) {
+  return QFileDialog::getExistingDirectory(parent, title, start);
 }
 
 int MwPrompts::Run(QDialog& dialog) { return dialog.exec(); }

@@ -23,7 +23,8 @@ class MwPrompts {
   // Empty when cancelled. filter: "Radio Link Files (*.mw)".
   virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& filter);
   virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& filter);
-  virtual QString Directory(QWidget* parent, const QString& title);
+  // start: the folder the dialog opens in; empty for the current one.
+  virtual QString Directory(QWidget* parent, const QString& title, const QString& start = QString());
   // Runs a modal dialog; its result code.
   virtual int Run(QDialog& dialog);
 };

@@ -25,6 +25,7 @@
 #include "app/MwReportViews.h"
 #include "controls/MwHelp.h"
 #include "dialogs/DlgCalculate.h"
+#include "gis/DemProfile.h"
 #include "gis/MapExport.h"
 #include "gis/SiteImport.h"
 #include "objects/MwConvert.h"
@@ -440,6 +441,40 @@ void mwApp::exportMapLayers() {
   }
 }
 
+void mwApp::ProfileFromElevationModel(MwPath& path, QWidget* parent) {
+  static constexpr const char* kCaption = "Profile from elevation model";
+  const QString folder = prompts.Directory(parent, "Elevation data folder",
+                                           QString::fromStdString(preferences.elevationDataFolder));
+  if (folder.isEmpty()) return;
+  if (folder.toStdString() != preferences.elevationDataFolder) {
+    preferences.elevationDataFolder = folder.toStdString();
+    WritePreferences();
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::string failure;
+  sdgis::PathProfileResult result;
+  try {
+    sdgis::RasterCoverage models({folder.toStdString()}, sdgis::RasterCoverage::Sampling::kBilinear);
+    result = sdgis::CutPathProfiles(document->Project(), path, models, {});
+    if (!result.ok) failure = result.path + ": " + result.error;
+  } catch (const XMsg& error) {
+    failure = error.why();
+  }
+  QApplication::restoreOverrideCursor();
+  if (!failure.empty()) {
+    prompts.Message(parent, QString::fromStdString(failure), kCaption, QMessageBox::Warning);
+    return;
+  }
+  document->SetDirty(true);
+  document->NotifyViews(MwGfxWindow::kUpdate);
+  frame->SetStatusText(QString("%1: %2 samples, terrain %3 to %4 m")
+                           .arg(QString::fromStdString(result.path))
+                           .arg(result.samples)
+                           .arg(result.lowest, 0, 'f', 1)
+                           .arg(result.highest, 0, 'f', 1));
+  emit commandsChanged();
+}
+
 // --- commands -------------------------------------------------------------------------------------------
 
 MwCommandState mwApp::CommandState(int id) const {
@@ -563,6 +598,9 @@ void mwApp::Command(int id) {
       break;
     case cm::CalculatePath:
       Calculate(dynamic_cast<MwPath*>(document->Project().selectedMwo), nullptr, view->Widget());
+      break;
+    case cm::ProfileFromElevationModel:
+      ProfileFromElevationModel(*dynamic_cast<MwPath*>(document->Project().selectedMwo), view->Widget());
       break;
     case cm::CalculateLink: {
       auto* layout = dynamic_cast<MwLinkLayout*>(view);

@@ -77,6 +77,10 @@ class mwApp : public QObject {
   // The calculation dialog for the project, a path or a link; then notification 100, and the
   // Messages view when anything was reported.
   void Calculate(MwPath* path, MwLink* link, QWidget* parent);
+  // Asks for the folder of the elevation models (opening in the one of the preferences, which
+  // then remembers the choice) and cuts the path's profile from them; a path the models do not
+  // cover keeps its profile and the user is told where the data end.
+  void ProfileFromElevationModel(MwPath& path, QWidget* parent);
   // Brings the view with that window id to the top, creating it when needed; null without a
   // document or for a view this program does not have.
   MwView* ShowView(int windowId);

@@ -110,7 +110,10 @@ RasterCoverage::RasterCoverage(const std::vector<std::filesystem::path>& sources
     std::sort(files.begin(), files.end());
     const std::size_t before = _rasters.size();
     for (const std::filesystem::path& file : files) {
-      // Sidecar files (world files, .aux.xml, .prj) and other documents are no rasters.
+      // Sidecar files (world files, .aux.xml, .prj) and other documents are no rasters; external
+      // overviews and masks (.ovr, .msk) belong to the raster beside them.
+      const std::string extension = file.extension().string();
+      if (extension == ".ovr" || extension == ".msk" || extension == ".OVR" || extension == ".MSK") continue;
       CPLErrorReset();
       if (GDALIdentifyDriverEx(file.c_str(), GDAL_OF_RASTER, nullptr, nullptr) == nullptr) continue;
       open(file);

@@ -19,4 +19,5 @@ class MwPreferences {
   std::int32_t useDefaultPath = 0;        // new paths copy the data of the first path
   std::int32_t pathLineWidth = 1;         // pixels, a path in the layout windows
   std::int32_t linkLineWidth = 8;         // pixels, a link
+  std::string elevationDataFolder;        // where the elevation models of the profiles are; empty: not chosen
 };

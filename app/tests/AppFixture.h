@@ -65,8 +65,9 @@ class TestPrompts : public MwPrompts {
     shown << "save: " + title;
     return nextFile();
   }
-  QString Directory(QWidget*, const QString& title) override {
+  QString Directory(QWidget*, const QString& title, const QString& start) override {
     shown << "folder: " + title;
+    folderStart = start;
     return folder;
   }
   // The calculation dialog runs as it does for the user and is closed with OK when its run has
@@ -94,6 +95,7 @@ class TestPrompts : public MwPrompts {
   QString fileName;
   QStringList fileNames;
   QString folder;
+  QString folderStart;  // where the last folder dialog opened
   int dialogs = 0;
   QString finalStatus;
   // Runs while a save prompt is up: for what the user sees then.

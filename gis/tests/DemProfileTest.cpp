@@ -131,6 +131,8 @@ TEST_F(DemProfile, TilesSideBySideFormOneSurfaceWithoutASeam) {
   fixture::WriteRaster(folder / "tile-w.tif", 4326, west, plane);
   fixture::WriteRaster(folder / "tile-e.tif", 4326, east, plane);
   std::ofstream(folder / "README.txt") << "not a raster\n";
+  // An external overview of the west tile: cells of its own, but no place on the earth.
+  fixture::WriteRaster(folder / "tile-w.tif.ovr", 0, {0, 0, 1, 1, 50, 60}, plane);
   RasterCoverage dem({folder.path}, RasterCoverage::Sampling::kBilinear);
   EXPECT_EQ(dem.RasterCount(), 2u);
   const MwPosition a = at(10.1, 59.1), b = at(10.4, 59.2);
