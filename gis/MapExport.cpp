@@ -13,7 +13,6 @@
 #include <charconv>
 #include <map>
 #include <memory>
-#include <optional>
 #include <variant>
 
 #include "calc/MwMultipathOutage.h"
@@ -618,8 +617,7 @@ void ExportMapLayers(const MwProject& project, const std::filesystem::path& file
   }
   CPLErrorReset();
   {
-    std::unique_ptr<GDALDataset> dataset(
-        driver->Create(target.c_str(), 0, 0, 0, GDT_Unknown, options.List()));
+    GDALDatasetUniquePtr dataset(driver->Create(target.c_str(), 0, 0, 0, GDT_Unknown, options.List()));
     if (!dataset) ThrowGdalError("Cannot write file " + name, "the format refused to create it");
     for (Layer& layer : layers) writeLayer(*dataset, layer, driverName, name);
   }  // closing the dataset writes what GDAL still holds
