@@ -103,8 +103,7 @@ void MwCalculation::calculateSumOfPaths() {
       LoggError("Path distance is less or equal than 0 km");
     } else {
       linkSums[kExcessLowBer] += std::max(0.0, p->unavail.rainLowBer - p->unavail.rainHighBer);
-      if (returnPath())
-        linkSums[kExcessLowBerReturn] += std::max(0.0, p->unavail2.rainLowBer - p->unavail2.rainHighBer);
+      if (returnPath()) linkSums[kExcessLowBerReturn] += std::max(0.0, p->unavail2.rainLowBer - p->unavail2.rainHighBer);
     }
     linkSums[kRainUnavailability] += p->unavail.rainRaw;
     if (returnPath()) linkSums[kRainUnavailabilityReturn] += p->unavail2.rainRaw;
@@ -130,8 +129,7 @@ void MwCalculation::calculateSumOfPaths() {
       }
     };
     outage(p->fade3.multipath, p->fade6.multipath, kOutageHighBer, kExcessLowBer);
-    if (returnPath())
-      outage(p->fade3b.multipath, p->fade6b.multipath, kOutageHighBerReturn, kExcessLowBerReturn);
+    if (returnPath()) outage(p->fade3b.multipath, p->fade6b.multipath, kOutageHighBerReturn, kExcessLowBerReturn);
 
     if (linkData->unavailCalculate) {
       if (s.configFrequencyDiversity || s.configCombined2Rx || s.configCombined4Rx)
@@ -151,8 +149,7 @@ double single(const MwMeanTimeToRepair& mttr, double failures) {
   return FUnavailabilitySingleStructure(mttr.mttrEquipment, failures, nullptr).Calculate();
 }
 double duplicated(const MwMeanTimeToRepair& mttr, double failures, double splitting) {
-  return FDuplicatedStructure(failures, mttr.mttrEquipment, splitting, mttr.mttrSwitching, nullptr)
-      .Calculate();
+  return FDuplicatedStructure(failures, mttr.mttrEquipment, splitting, mttr.mttrSwitching, nullptr).Calculate();
 }
 }  // namespace
 
@@ -161,8 +158,7 @@ void MwCalculation::calculateOnePlusZero(MwPath* p) {
   const MwFailureRate& r = *failureRate;
   guarded([&] {
     linkSums[kEquipmentUnavailability] +=
-        2.0 *
-        single(*mttr, r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.unprotectedUnits);
+        2.0 * single(*mttr, r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.unprotectedUnits);
   });
 }
 
@@ -172,8 +168,8 @@ void MwCalculation::calculateOnePlusOne(MwPath* p) {
   guarded([&] {
     linkSums[kEquipmentUnavailability] +=
         2.0 * (duplicated(*mttr,
-                          r.txModulator + r.rxDemodulator + r.powerSupply + r.branching +
-                              r.txSwitchDuplicated + r.rxSwitchDuplicated,
+                          r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.txSwitchDuplicated +
+                              r.rxSwitchDuplicated,
                           r.txSwitchUnprotected + r.rxSwitchUnprotected) +
                single(*mttr, r.unprotectedUnits));
   });

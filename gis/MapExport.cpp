@@ -13,7 +13,6 @@
 #include <charconv>
 #include <map>
 #include <memory>
-#include <optional>
 #include <variant>
 
 #include "calc/MwMultipathOutage.h"
@@ -494,6 +493,7 @@ void writeLayer(GDALDataset& dataset, Layer& layer, const std::string& driver, c
   wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
   CPLStringList options;
   if (driver == "CSV") options.SetNameValue("GEOMETRY", "AS_XY");
+  if (driver == "LIBKML") options.SetNameValue("FOLDER", "YES");  // one folder per layer, as KML has it
   OGRLayer* out = dataset.CreateLayer(layer.name, &wgs84, layer.type, options.List());
   if (!out)
     ThrowGdalError("Cannot write file " + file,
@@ -569,13 +569,13 @@ std::string MapDriverFor(const std::filesystem::path& file) {
   if (ext.empty())
     throw XMsg("Cannot write file " + file.string() +
                ": give it an extension that names the format (.kml, .geojson, .gpkg, .csv, ...)");
-  // The plain KML driver draws the feature styles; GeoJSON also under its short extension.
-  static const std::map<std::string, std::string> kPreferred{{"kml", "KML"},      {"geojson", "GeoJSON"},
-                                                             {"json", "GeoJSON"}, {"gpkg", "GPKG"},
-                                                             {"csv", "CSV"},      {"kmz", "LIBKML"}};
-  if (const auto found = kPreferred.find(ext);
-      found != kPreferred.end() && GDALGetDriverByName(found->second.c_str()))
-    return found->second;
+  // GDAL's libkml driver draws every feature style (site icons and labels too), the plain KML
+  // driver the line colours; GeoJSON also under its short extension.
+  static const std::multimap<std::string, std::string> kPreferred{
+      {"kml", "LIBKML"},   {"kml", "KML"},   {"kmz", "LIBKML"}, {"geojson", "GeoJSON"},
+      {"json", "GeoJSON"}, {"gpkg", "GPKG"}, {"csv", "CSV"}};
+  for (auto [at, end] = kPreferred.equal_range(ext); at != end; ++at)
+    if (GDALGetDriverByName(at->second.c_str())) return at->second;
   GDALDriverManager* manager = GetGDALDriverManager();
   for (int i = 0; i < manager->GetDriverCount(); ++i) {
     GDALDriver* driver = manager->GetDriver(i);
@@ -617,8 +617,7 @@ void ExportMapLayers(const MwProject& project, const std::filesystem::path& file
   }
   CPLErrorReset();
   {
-    std::unique_ptr<GDALDataset> dataset(
-        driver->Create(target.c_str(), 0, 0, 0, GDT_Unknown, options.List()));
+    GDALDatasetUniquePtr dataset(driver->Create(target.c_str(), 0, 0, 0, GDT_Unknown, options.List()));
     if (!dataset) ThrowGdalError("Cannot write file " + name, "the format refused to create it");
     for (Layer& layer : layers) writeLayer(*dataset, layer, driverName, name);
   }  // closing the dataset writes what GDAL still holds

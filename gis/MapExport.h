@@ -15,7 +15,8 @@
 // one collection whose `layer` attribute tells them apart. A CSV file holds the sites alone, as X
 // (longitude) and Y (latitude) columns. KML is styled: paths and links coloured by their link's
 // objectives (green met, red not met, blue calculated outside any link, grey not calculated),
-// the site names as labels and the figures in each placemark's description.
+// sites with the symbols of the network layout and their names as labels, and the figures in
+// each placemark's description.
 //
 // The file is written safely: GDAL writes it in memory, and only a complete file replaces the
 // old one (platform/Files.h), so a failed export leaves what was there.

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "gis/GdalSession.h"
+#include "gis/MapExport.h"
 #include "gis/SiteImport.h"
 #include "objects/MwProject.h"
 #include "objects/MwSite.h"
@@ -173,6 +175,30 @@ TEST_F(SiteImport, AFileThatIsNoMapChangesNothing) {
   } catch (const XMsg& e) {
     EXPECT_NE(e.why().find("Cannot read file"), std::string::npos);
     EXPECT_NE(e.why().find("missing.geojson"), std::string::npos) << e.why();
+  }
+}
+
+// What the export writes, the import reads back: names, kinds, altitudes and positions.
+TEST_F(SiteImport, ExportedSitesComeBackAsTheyWere) {
+  MwProject source;
+  source.Add(new MwNormalSite("Oslo", 529.0, MwPosition(10.6692, 59.9847, MwDatum())));
+  source.Add(new MwBackToBackSite("Jonsknuten", 904.0, MwPosition(9.583, 59.649, MwDatum())));
+  source.Add(new MwPlaneReflectorSite("Skoger", 180.5, MwPosition(10.175, 59.7275, MwDatum())));
+  for (const char* name : {"round.kml", "round.gpkg", "round.geojson", "round.csv"}) {
+    MwProject target;
+    MessageList list;
+    sdgis::ExportMapLayers(source, dir / name, sdgis::ParseMapLayers("sites"));
+    const auto result = sdgis::ImportSites(target, dir / name, list);
+    EXPECT_EQ(result.added, 3) << name;
+    EXPECT_EQ(result.skipped, 0) << name;
+    for (unsigned i = 0; const MwSite* site = source.GetSite(i); ++i) {
+      const MwSite* back = target.GetSite(site->storedName());
+      ASSERT_TRUE(back) << name << " " << site->storedName();
+      EXPECT_EQ(typeid(*back), typeid(*site)) << name << " " << site->storedName();
+      EXPECT_EQ(back->altitude, site->altitude) << name;
+      EXPECT_NEAR(back->position.longitude, site->position.longitude, 1e-9) << name;
+      EXPECT_NEAR(back->position.latitude, site->position.latitude, 1e-9) << name;
+    }
   }
 }
 
