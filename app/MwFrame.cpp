@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -376,8 +377,12 @@ QPixmap MwFrame::SplashPixmap() {
   QFont title = painter.font();
   title.setPixelSize(30);
   title.setBold(true);
+  // The name whole in its place, in whatever font the system gives.
+  const QRectF place(160, 70, 245, 40);
+  while (title.pixelSize() > 12 && QFontMetrics(title).horizontalAdvance("Sendivo Calvex") > place.width())
+    title.setPixelSize(title.pixelSize() - 1);
   painter.setFont(title);
-  painter.drawText(QRectF(160, 70, 250, 40), Qt::AlignLeft | Qt::AlignVCenter, "Sendivo Calvex");
+  painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, "Sendivo Calvex");
   QFont text = painter.font();
   text.setPixelSize(14);
   text.setBold(false);

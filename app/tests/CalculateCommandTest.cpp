@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "app/MwCommands.h"
 #include "app/MwDocument.h"
+#include "app/MwErrorList.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ class CalculateCommand : public AppTest {
   }
   QStringList Listed() {
     QStringList texts;
-    auto* list = dynamic_cast<QListWidget*>(app->FindView(MwView::kErrorList));
-    for (int i = 0; list && i < list->count(); ++i) texts << list->item(i)->text();
+    auto* view = dynamic_cast<MwErrorList*>(app->FindView(MwView::kErrorList));
+    for (int i = 0; view && i < view->List().count(); ++i) texts << view->List().item(i)->text();
     return texts;
   }
 };

@@ -232,6 +232,24 @@ TEST_F(Windows, Captions) {
             "Brannick Engineering - Sendivo Calvex - [Network Layout - [net.mw]]");
   EXPECT_FALSE(app->Open(File("missing.mw")));
   EXPECT_EQ(prompts.shown.last(), "Sendivo Message: Unable to open document.");
+
+  // A short question under a long caption: the box is wide enough for the whole caption.
+  MwPrompts asked;
+  QString caption;
+  int width = 0;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      caption = box->windowTitle();
+      width = box->width();
+      box->reject();
+    }
+  });
+  asked.YesNoCancel(&app->Frame(), "The document has been changed.\n\nDo you want to save the changes?",
+                    mwApp::kName);
+  EXPECT_EQ(caption, mwApp::kName);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_GT(width, QFontMetrics(bold).horizontalAdvance(mwApp::kName) + 100);
 }
 
 TEST_F(Windows, TheSplashWindowNeverHidesAMessageBox) {

@@ -2,7 +2,10 @@
 // looking at the windows as a user sees them. Opens the project in the main window, calculates
 // it and writes, as PNG files, the main window with each view, the calculation dialog at the
 // end of its run, and the sheets of the network layout and of each link's page of the link
-// layout. Settings go to a scratch file in OUTDIR, never to the user's own.
+// layout. Then, opened anew, the main window as after a start with the network layout, a report
+// view and the Messages view, and after Window > Cascade and Window > Tile (windows-start,
+// windows-cascade, windows-tile). Settings go to a scratch file in OUTDIR, never to the user's
+// own.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -41,6 +44,10 @@ class Prompts : public MwPrompts {
   bool Question(QWidget*, const QString& text, const QString& caption) override {
     std::printf("[%s] %s -> No\n", qPrintable(caption), qPrintable(text));
     return false;
+  }
+  Answer YesNoCancel(QWidget*, const QString& text, const QString& caption) override {
+    std::printf("[%s] %s -> No\n", qPrintable(caption), qPrintable(text));
+    return Answer::No;
   }
   int Run(QDialog& dialog) override {
     if (auto* calculation = qobject_cast<DlgCalculate*>(&dialog)) {
@@ -134,5 +141,18 @@ int main(int argc, char* argv[]) {
   app.Command(cm::ActualSize);
   save(app.Frame(), "main-link-performance-actual-size");
   app.Command(cm::About);
+
+  // The windows as a user meets them: the project opened anew, calculated, with a report and the
+  // Messages view; then cascaded and tiled.
+  app.CloseDocument();
+  app.Open(QString(argv[1]));
+  app.Command(cm::CalculateProject);
+  app.ShowView(MwView::kPathPerformance);
+  app.ShowView(MwView::kErrorList);
+  save(app.Frame(), "windows-start");
+  app.Command(cm::Cascade);
+  save(app.Frame(), "windows-cascade");
+  app.Command(cm::Tile);
+  save(app.Frame(), "windows-tile");
   return 0;
 }
