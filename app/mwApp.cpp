@@ -22,6 +22,8 @@
 #include "app/MwPreferenceStore.h"
 #include "app/MwPrompts.h"
 #include "app/MwReportViews.h"
+#include "app/MwSheets.h"
+#include "controls/MwControl.h"
 #include "controls/MwHelp.h"
 #include "dialogs/DlgCalculate.h"
 #include "objects/MwConvert.h"
@@ -38,9 +40,16 @@ bool isProjectFile(const QString& file) { return file.endsWith(".mw", Qt::CaseIn
 
 }  // namespace
 
-mwApp::mwApp(QSettings& store, MwPrompts& prompts) : store(store), prompts(prompts) {}
+mwApp::mwApp(QSettings& store, MwPrompts& prompts) : store(store), prompts(prompts) {
+  // The controls and sheets tell the user through the application's prompts.
+  MwControl::SetMessageHandler(
+      [&prompts](QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon) {
+        prompts.Message(parent, text, caption, icon);
+      });
+}
 
 mwApp::~mwApp() {
+  MwControl::SetMessageHandler({});
   // The views refer to the document: they go first.
   if (frame) frame->CloseViews();
   frame.reset();
@@ -284,6 +293,7 @@ MwView* mwApp::createView(int windowId) {
       connect(view, &MwNetwork::selectionChanged, this, &mwApp::commandsChanged);
       connect(view, &MwNetwork::contextMenuRequested, frame.get(),
               [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
+      connect(view, &MwNetwork::sheetRequested, this, &mwApp::Command);
       return view;
     }
     case MwView::kLinkLayout: {
@@ -303,10 +313,13 @@ MwView* mwApp::createView(int windowId) {
     }
     case MwView::kLinkPerformance:
       return new MwUnavailabilityPerformance(*document, preferences);
-    // A double click on a message asks for the property sheet it concerns (openSheet); the
-    // sheets come with the dialogs library, and until then it opens nothing.
-    case MwView::kErrorList:
-      return new MwErrorList(*document, messages);
+    case MwView::kErrorList: {
+      auto* view = new MwErrorList(*document, messages);
+      connect(view, &MwErrorList::openSheet, this, [this](MwMessageTarget target) {
+        MwSheets::PathSheet(*this, target.sheet, target.path, frame.get());
+      });
+      return view;
+    }
     default:
       return nullptr;
   }
@@ -521,6 +534,14 @@ void mwApp::Command(int id) {
     case cm::ReflectionNotTilted:
     case cm::SpaceDiversity:
       view->Command(id);
+      break;
+    case cm::PathSheet:
+    case cm::SystemSheet:
+    case cm::AntennaSheet:
+    case cm::LinkData:
+    case cm::AntennaFeederBase:
+    case cm::SystemBase:
+      MwSheets::Command(*this, id);
       break;
     case cm::ShowNetwork:
     case cm::ShowLinkLayout:
