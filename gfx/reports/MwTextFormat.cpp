@@ -1,5 +1,7 @@
 #include "gfx/reports/MwTextFormat.h"
 
+#include <locale.h>
+
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
@@ -53,8 +55,26 @@ Conversion parse(std::string_view format, std::size_t& at) {
   return c;
 }
 
+// Reports always write a decimal point: the numbers are printed under the "C" conventions, set
+// for this thread only, whatever locale the program runs under (a Qt program takes the user's).
+class CNumbers {
+ public:
+  CNumbers() : previous(uselocale(cLocale())) {}
+  ~CNumbers() { uselocale(previous); }
+  CNumbers(const CNumbers&) = delete;
+  CNumbers& operator=(const CNumbers&) = delete;
+
+ private:
+  static locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+  }
+  locale_t previous;
+};
+
 template <class T>
 std::string printed(const Conversion& c, const char* length, T value) {
+  CNumbers numbers;
   std::string spec = "%" + c.flags;
   if (c.width >= 0) spec += std::to_string(c.width);
   if (c.precision >= 0) spec += "." + std::to_string(c.precision);

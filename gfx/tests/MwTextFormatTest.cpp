@@ -2,6 +2,7 @@
 // characters, never inside one, and formats that do not match their values refused.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,12 @@ TEST(MwTextFormat, TextWidthsCountCharacters) {
       {"[%3s]", "Bø i Telemark", "[Bø i Telemark]"},
   };
   for (const auto& c : cases) EXPECT_EQ(MwFormat(c.format, c.text), c.expected) << c.format << " " << c.text;
+}
+
+TEST(MwTextFormat, NumbersHaveADecimalPointUnderAnyLocale) {
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the German locale is installed";
+  EXPECT_EQ(MwFormat("%5.1f GHz|%2.0E|%8.5f %%", 8.0, 1e-6, 0.00157), "  8.0 GHz|1E-06| 0.00157 %");
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST(MwTextFormat, NumbersAsTheCLibraryPrintsThem) {
