@@ -1,5 +1,7 @@
 #include "app/MwNetwork.h"
 
+#include <QMouseEvent>
+
 #include "app/MwCommands.h"
 #include "app/MwDocument.h"
 #include "app/MwPrompts.h"
@@ -64,6 +66,18 @@ void MwNetwork::EvRButtonDown(MwGfxPoint point, QPoint global) {
     return;
   }
   emit contextMenuRequested(global);
+}
+
+void MwNetwork::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  MwMwo* hit = GetMwoAtPoint(TransformPoint(event->position().toPoint()));
+  if (dynamic_cast<MwSite*>(hit) || dynamic_cast<MwPath*>(hit)) Select(hit);
+  if (dynamic_cast<MwSite*>(hit))
+    emit sheetRequested(cm::SiteSheet);
+  else if (dynamic_cast<MwPath*>(hit))
+    emit sheetRequested(cm::SystemSheet);
+  else
+    emit sheetRequested(cm::ProjectSheet);
 }
 
 MwCommandState MwNetwork::CommandState(int id) const {

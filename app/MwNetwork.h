@@ -38,7 +38,11 @@ class MwNetwork : public MwMapNetworkLayoutWindow, public MwView {
  signals:
   // The right button was pressed: the view's context menu at that point of the screen.
   void contextMenuRequested(const QPoint& global);
+  // A double click asks for a sheet: the system sheet of a path, the site sheet of a site, the
+  // project sheet elsewhere.
+  void sheetRequested(int command);
 
  protected:
   void EvRButtonDown(MwGfxPoint point, QPoint global) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

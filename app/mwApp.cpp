@@ -23,6 +23,8 @@
 #include "app/MwPreferenceStore.h"
 #include "app/MwPrompts.h"
 #include "app/MwReportViews.h"
+#include "app/MwSheets.h"
+#include "controls/MwControl.h"
 #include "controls/MwHelp.h"
 #include "dialogs/DlgCalculate.h"
 #include "gis/DemProfile.h"
@@ -58,10 +60,17 @@ class MwSplash : public QSplashScreen {
 
 }  // namespace
 
-mwApp::mwApp(QSettings& store, MwPrompts& prompts) : store(store), prompts(prompts) {}
+mwApp::mwApp(QSettings& store, MwPrompts& prompts) : store(store), prompts(prompts) {
+  // The controls and sheets tell the user through the application's prompts.
+  MwControl::SetMessageHandler(
+      [&prompts](QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon) {
+        prompts.Message(parent, text, caption, icon);
+      });
+}
 
 mwApp::~mwApp() {
   delete splash;
+  MwControl::SetMessageHandler({});
   // The views refer to the document: they go first.
   if (frame) frame->CloseViews();
   frame.reset();
@@ -310,6 +319,7 @@ MwView* mwApp::createView(int windowId) {
       connect(view, &MwNetwork::selectionChanged, this, &mwApp::commandsChanged);
       connect(view, &MwNetwork::contextMenuRequested, frame.get(),
               [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
+      connect(view, &MwNetwork::sheetRequested, this, &mwApp::Command);
       return view;
     }
     case MwView::kLinkLayout: {
@@ -329,11 +339,12 @@ MwView* mwApp::createView(int windowId) {
     }
     case MwView::kLinkPerformance:
       return new MwUnavailabilityPerformance(*document, preferences);
-    // A double click on a message asks for the property sheet it concerns (openSheet); the
-    // sheets come with the dialogs library, and until then it opens nothing.
     case MwView::kErrorList: {
       auto* view = new MwErrorList(*document, messages);
       connect(view, &MwErrorList::captionChanged, frame.get(), &MwFrame::UpdateCaptions);
+      connect(view, &MwErrorList::openSheet, this, [this](MwMessageTarget target) {
+        MwSheets::PathSheet(*this, target.sheet, target.path, frame.get());
+      });
       return view;
     }
     default:
@@ -636,6 +647,14 @@ void mwApp::Command(int id) {
     case cm::ReflectionNotTilted:
     case cm::SpaceDiversity:
       view->Command(id);
+      break;
+    case cm::PathSheet:
+    case cm::SystemSheet:
+    case cm::AntennaSheet:
+    case cm::LinkData:
+    case cm::AntennaFeederBase:
+    case cm::SystemBase:
+      MwSheets::Command(*this, id);
       break;
     case cm::ShowNetwork:
     case cm::ShowLinkLayout:

@@ -53,6 +53,7 @@ class mwApp : public QObject {
   MwPreferences& Preferences() { return preferences; }
   MwEquipmentList& Equipment() { return equipment; }
   MessageList& Messages() { return messages; }
+  MwPrompts& Prompts() { return prompts; }
   const std::string& InstallDirectory() const { return installDirectory; }
   QStringList RecentFiles() const;
   // The equipment data file of the preferences; a relative name lies in the user's data folder.

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -148,6 +150,11 @@ void MwPropertySheet::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shownOnce) return;
   shownOnce = true;
+  // Every tab readable without scrolling the tab bar.
+  const int width = tabs->tabBar()->sizeHint().width() +
+                    2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                    layout()->contentsMargins().left() + layout()->contentsMargins().right() + 8;
+  if (this->width() < width) resize(width, height());
   if (focusControl != 0) QTimer::singleShot(kFocusDelay, this, &MwPropertySheet::focusControlNow);
 }
 

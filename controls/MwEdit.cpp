@@ -52,20 +52,26 @@ void MwEdit::Refuse(const QString& refusedText) {
                      "Sendivo message", QMessageBox::Warning);
 }
 
+// A long text shows its beginning.
 void MwEdit::ShowSet(const QString& text) {
   setText(text);
+  setCursorPosition(0);
   lastSet = good = text;
 }
 
 void MwEdit::ShowGood(const QString& text) {
   setText(text);
+  setCursorPosition(0);
   good = text;
 }
 
 // --- MwTextEdit ------------------------------------------------------------------------------------
 
 MwTextEdit::MwTextEdit(QWidget* parent, int number, std::string* dest, const MwModule* module, int textLimit)
-    : MwEdit(parent, number, module, textLimit), dest(checked(dest)), saved(*dest) {}
+    : MwEdit(parent, number, module, textLimit), dest(checked(dest)), saved(*dest) {
+  // Room for a description of the equipment.
+  setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+}
 
 void MwTextEdit::TransferData(MwTransfer direction) {
   if (direction == MwTransfer::Set)

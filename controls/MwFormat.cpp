@@ -70,7 +70,10 @@ bool blank(std::string_view text) {
 std::string MwFormatDouble(const char* format, double value) { return printed(format, value); }
 
 std::string MwFormatInteger(const char* format, long long value) {
-  // Every integer format of the controls takes an int.
+  // The integer formats of the controls take an int (%d, %i) or an unsigned int (%u).
+  const std::size_t end = conversionEnd(format);
+  if (end != std::string_view::npos && format[end - 1] == 'u')
+    return printed(format, static_cast<unsigned>(value));
   return printed(format, static_cast<int>(value));
 }
 

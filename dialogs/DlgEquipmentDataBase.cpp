@@ -14,12 +14,19 @@ DlgEquipmentDataBasePage::DlgEquipmentDataBasePage(MwPropertySheet* sheet, int t
     : DlgPage(sheet, templateNumber, caption) {}
 
 void DlgEquipmentDataBasePage::Build(MwComboBox* box, const QString& boxLabel,
-                                     const std::vector<std::pair<QString, MwEdit*>>& rows) {
+                                     const std::vector<Field>& rows) {
   type = box;
   auto* grid = Grid(this);
-  Row(grid, 0, boxLabel, box);
+  grid->setColumnStretch(3, 1);
+  Row(grid, 0, boxLabel, box, 0, 0, 3);
   int row = 1;
-  for (const auto& [label, edit] : rows) Row(grid, row++, label, edit);
+  for (const Field& field : rows) {
+    // Texts take the whole width, numbers one column.
+    const int span = dynamic_cast<MwTextEdit*>(field.edit) ? 3 : 1;
+    Row(grid, row, field.label, field.edit, 0, 0, span);
+    if (field.besideEdit) Row(grid, row, field.besideLabel, field.besideEdit, 0, 1);
+    ++row;
+  }
   auto* buttons = new QHBoxLayout;
   auto* add = new QPushButton("&Add", this);
   add->setObjectName("6131");
@@ -28,7 +35,7 @@ void DlgEquipmentDataBasePage::Build(MwComboBox* box, const QString& boxLabel,
   buttons->addStretch(1);
   buttons->addWidget(add);
   buttons->addWidget(remove);
-  grid->addLayout(buttons, row, 0, 1, 2);
+  grid->addLayout(buttons, row, 0, 1, 4);
   grid->setRowStretch(row + 1, 1);
   connect(add, &QPushButton::clicked, this, &DlgEquipmentDataBasePage::SaveBtnClicked);
   connect(remove, &QPushButton::clicked, this, &DlgEquipmentDataBasePage::DeleteBtnClicked);
@@ -105,18 +112,19 @@ DlgSystemEqm_1PropertyPage::DlgSystemEqm_1PropertyPage(MwPropertySheet* sheet, M
                                                        MwEquipmentList* equipment)
     : DlgEquipmentDataBasePage(sheet, 6125, "Basic data") {
   MwSystem& system = path->system;
-  Build(new MwSystemBox(this, 1012, &system, equipment, Module()), "&System type",
-        {{"&Description", Text(this, 1013, &system.description)},
-         {"&Capacity", Text(this, 1014, &system.capacity)},
-         {"&Branching attenuation", Double(this, 1016, &system.branchingAttenuation, "%.1f dB")},
-         {"T&x output level", Double(this, 1006, &system.tx.outputPowerA, "%.1f dBm")},
-         {"Rx threshold level for &high BER", Double(this, 1041, &system.rx.thresholdHighBer, "%.1f dBm")},
-         {"at C&IR", new MwCirEdit(this, 1042, &system.rx.highBerCir, &system.rx.highBerCirInfinite,
-                                   "%.1f dB", Module())},
-         {"Rx threshold level for &low BER", Double(this, 1043, &system.rx.thresholdLowBer, "%.1f dBm")},
-         {"at CI&R",
-          new MwCirEdit(this, 1044, &system.rx.lowBerCir, &system.rx.lowBerCirInfinite, "%.1f dB", Module())},
-         {"Resi&dual BER", Double(this, 1017, &system.residualBer, "%.0E BER")}});
+  Build(
+      new MwSystemBox(this, 1012, &system, equipment, Module()), "&System type",
+      {{"&Description", Text(this, 1013, &system.description)},
+       {"&Capacity", Text(this, 1014, &system.capacity)},
+       {"&Branching attenuation", Double(this, 1016, &system.branchingAttenuation, "%.1f dB")},
+       {"T&x output level", Double(this, 1006, &system.tx.outputPowerA, "%.1f dBm")},
+       {"Rx threshold level for &high BER", Double(this, 1041, &system.rx.thresholdHighBer, "%.1f dBm"),
+        "at C&IR",
+        new MwCirEdit(this, 1042, &system.rx.highBerCir, &system.rx.highBerCirInfinite, "%.1f dB", Module())},
+       {"Rx threshold level for &low BER", Double(this, 1043, &system.rx.thresholdLowBer, "%.1f dBm"),
+        "at CI&R",
+        new MwCirEdit(this, 1044, &system.rx.lowBerCir, &system.rx.lowBerCirInfinite, "%.1f dB", Module())},
+       {"Resi&dual BER", Double(this, 1017, &system.residualBer, "%.0E BER")}});
 }
 
 bool DlgSystemEqm_1PropertyPage::GetData() {

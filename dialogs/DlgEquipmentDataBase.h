@@ -32,8 +32,15 @@ class DlgEquipmentDataBasePage : public DlgPage {
   void dataChanged();
 
  protected:
+  // A labelled edit, with another one beside it when `besideEdit` is set.
+  struct Field {
+    QString label;
+    MwEdit* edit;
+    QString besideLabel = {};
+    MwEdit* besideEdit = nullptr;
+  };
   // Lays out the type box, the given rows and the two buttons.
-  void Build(MwComboBox* box, const QString& boxLabel, const std::vector<std::pair<QString, MwEdit*>>& rows);
+  void Build(MwComboBox* box, const QString& boxLabel, const std::vector<Field>& rows);
   void SetupWindow() override;
 
  private:

@@ -7,12 +7,12 @@ DlgPage::DlgPage(MwPropertySheet* sheet, int templateNumber, const QString& capt
     : MwPropertyPage(sheet, templateNumber, caption, &DlgModule()) {}
 
 QLabel* DlgPage::Row(QGridLayout* grid, int row, const QString& label, QWidget* control, int labelNumber,
-                     int pair) {
+                     int pair, int span) {
   auto* caption = new QLabel(label, control->parentWidget());
   if (labelNumber) caption->setObjectName(QString::number(labelNumber));
   caption->setBuddy(control);
   grid->addWidget(caption, row, 2 * pair);
-  grid->addWidget(control, row, 2 * pair + 1);
+  grid->addWidget(control, row, 2 * pair + 1, 1, span);
   return caption;
 }
 

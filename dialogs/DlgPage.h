@@ -22,7 +22,7 @@ class DlgPage : public MwPropertyPage {
   // A label (with its number when it has one) in column 2 * pair of the grid's row and the
   // control beside it; the label names the control and gives it its mnemonic.
   QLabel* Row(QGridLayout* grid, int row, const QString& label, QWidget* control, int labelNumber = 0,
-              int pair = 0);
+              int pair = 0, int span = 1);
   QGroupBox* Group(int number, const QString& title);
   // A grid for the page itself or a group box.
   static QGridLayout* Grid(QWidget* parent);

@@ -85,11 +85,11 @@ DlgEquipmentPropertyPage::DlgEquipmentPropertyPage(MwPropertySheet* sheet, MwPat
   auto* grid = Grid(this);
   grid->setColumnStretch(3, 1);
   type = new MwSystemBox(this, 1012, &system, equipment, Module());
-  Row(grid, 0, "&System type", type);
+  Row(grid, 0, "&System type", type, 0, 0, 3);
   MwEdit* description = Text(this, 1013, &system.description);
   MwEdit* capacity = Text(this, 1014, &system.capacity);
-  Row(grid, 1, "&Description", description);
-  Row(grid, 2, "&Capacity", capacity);
+  Row(grid, 1, "&Description", description, 0, 0, 3);
+  Row(grid, 2, "&Capacity", capacity, 0, 0, 3);
   MwEdit* txA = Double(this, 1006, &system.tx.outputPowerA, "%.1f dBm");
   MwEdit* txB = Double(this, 1387, &system.tx.outputPowerB, "%.1f dBm");
   Row(grid, 3, "T&x output level at A", txA);

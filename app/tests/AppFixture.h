@@ -71,9 +71,17 @@ class TestPrompts : public MwPrompts {
     return folder;
   }
   // The calculation dialog runs as it does for the user and is closed with OK when its run has
-  // ended; any other dialog is closed with OK at once.
+  // ended; any other dialog is handed to `drive` when a test sets it (which may close it), and
+  // is then closed with OK.
   int Run(QDialog& dialog) override {
     ++dialogs;
+    if (drive && !qobject_cast<DlgCalculate*>(&dialog)) {
+      QTimer::singleShot(0, &dialog, [this, &dialog] {
+        drive(dialog);
+        if (dialog.isVisible()) dialog.accept();
+      });
+      return dialog.exec();
+    }
     if (auto* calculation = qobject_cast<DlgCalculate*>(&dialog)) {
       QObject::connect(calculation, &DlgCalculate::calculated, calculation, &QDialog::accept);
       finalStatus.clear();
@@ -100,6 +108,7 @@ class TestPrompts : public MwPrompts {
   QString finalStatus;
   // Runs while a save prompt is up: for what the user sees then.
   std::function<void()> whenAsked;
+  std::function<void(QDialog&)> drive;
 };
 
 class AppTest : public ::testing::Test {

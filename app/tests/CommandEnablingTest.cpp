@@ -121,8 +121,7 @@ TEST_F(CommandEnabling, CommandsOfLaterWindowsAndDialogsStayDisabled) {
   ASSERT_TRUE(app->NewDocument());
   AddSites();
   AddLink(AddPath("Oslo", "Drammen"));
-  for (int id : {cm::Print, cm::PrintSetup, cm::Preferences, cm::AntennaFeederBase, cm::SystemBase,
-                 cm::ProjectSheet, cm::ReadProfile})
+  for (int id : {cm::Print, cm::PrintSetup, cm::Preferences, cm::ProjectSheet, cm::ReadProfile})
     EXPECT_FALSE(Enabled(id)) << id;
 }
 

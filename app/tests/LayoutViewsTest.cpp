@@ -8,6 +8,7 @@
 #include "app/MwCommands.h"
 #include "app/MwLinkLayout.h"
 #include "app/MwNetwork.h"
+#include "controls/MwDialog.h"
 
 namespace {
 
@@ -144,6 +145,35 @@ TEST_F(LayoutViews, ALinkIsBuiltAndCalculatedInTheLinkLayout) {
   EXPECT_FALSE(prompts.finalStatus.isEmpty());
   app->ShowView(MwView::kNetwork);
   EXPECT_FALSE(Enabled(cm::CalculateLink)) << "Alt+F9 of the network layout calculates a path";
+}
+
+// A double click on a path opens its system sheet; Link data opens the sheet of the link shown.
+TEST_F(LayoutViews, ADoubleClickOnAPathOpensItsSystemAndLinkDataTheLinkShown) {
+  auto* path = new MwNormalPath;
+  path->siteAName = "Oslo";
+  path->siteBName = "Drammen";
+  Project().Add(path);
+  QStringList opened;
+  prompts.drive = [&opened](QDialog& dialog) {
+    opened << dialog.windowTitle() + ": " +
+                  qobject_cast<MwPropertySheet*>(&dialog)->Pages().front()->Caption();
+    dialog.reject();
+  };
+  auto& network = dynamic_cast<MwNetwork&>(Show(MwView::kNetwork));
+  const MwGfxPoint a = SitePoint(network, "Oslo");
+  const MwGfxPoint b = SitePoint(network, "Drammen");
+  const QPoint middle = network.TransformLP2DP({(a.x + b.x) / 2, (a.y + b.y) / 2});
+  QTest::mouseClick(network.viewport(), Qt::LeftButton, {}, middle);
+  QTest::mouseDClick(network.viewport(), Qt::LeftButton, {}, middle);
+  EXPECT_EQ(opened, QStringList{"Oslo - Drammen: Configuration"});
+  EXPECT_EQ(Project().selectedMwo, Project().GetPath("Oslo - Drammen"));
+  EXPECT_FALSE(app->Document()->IsDirty()) << "Cancel changes nothing";
+
+  AddLink(Project().GetPath("Oslo - Drammen"));
+  emit app->commandsChanged();
+  Show(MwView::kLinkLayout);
+  app->Command(cm::LinkData);
+  EXPECT_EQ(opened.value(1), "Oslo - Drammen: Unavailability");
 }
 
 }  // namespace

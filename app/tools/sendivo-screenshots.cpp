@@ -1,27 +1,40 @@
 // sendivo-screenshots PROJECT.mw OUTDIR: pictures of the application without a display, for
 // looking at the windows as a user sees them. Opens the project in the main window, calculates
 // it and writes, as PNG files, the main window with each view, the calculation dialog at the
-// end of its run, and the sheets of the network layout and of each link's page of the link
-// layout. Then, opened anew, the main window as after a start with the network layout, a report
-// view and the Messages view, and after Window > Cascade and Window > Tile (windows-start,
-// windows-cascade, windows-tile). Settings go to a scratch file in OUTDIR, never to the user's
-// own.
+// end of its run, the sheets of the network layout and of each link's page of the link layout,
+// and every page of every property sheet (sheet-<sheet>-<n>-<page>.png) on the project's paths
+// and links, with the equipment data base PROJECT.eqm when there is one beside the project. Then,
+// opened anew, the main window as after a start with the network layout, a report view and the
+// Messages view, and after Window > Cascade and Window > Tile (windows-start, windows-cascade,
+// windows-tile). Settings go to a scratch file in OUTDIR, never to the user's own.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
 
 #include "app/MwCommands.h"
+#include "app/MwDocument.h"
 #include "app/MwFrame.h"
 #include "app/MwPrompts.h"
 #include "app/MwView.h"
 #include "app/mwApp.h"
+#include "controls/MwDialog.h"
+#include "dialogs/DlgAntennaPropertySheet.h"
 #include "dialogs/DlgCalculate.h"
+#include "dialogs/DlgEquipmentDataBase.h"
+#include "dialogs/DlgLinkDataPropertySheet.h"
+#include "dialogs/DlgPathPropertySheet.h"
+#include "dialogs/DlgSystemPropertySheet.h"
 #include "gfx/windows/MwGfxWindow.h"
+#include "objects/MwLink.h"
+#include "objects/MwProjectFile.h"
+#include "platform/XMsg.h"
 
 namespace {
 
@@ -88,6 +101,62 @@ void showMaximized(mwApp& app, int windowId) {
   if (MwGfxWindow* gfx = view->GfxWindow()) gfx->CmFitToWindow();
 }
 
+// Every page of a sheet, numbered in its order: sheet-<name>-<n>-<caption>.png. The sheet is
+// closed with Cancel.
+void saveSheetPages(MwPropertySheet& sheet, const QString& name) {
+  sheet.show();
+  int number = 1;
+  for (MwPropertyPage* page : sheet.Pages()) {
+    sheet.SelectPage(page);
+    save(sheet,
+         QString("sheet-%1-%2-%3").arg(name).arg(number++).arg(page->Caption().toLower().replace(' ', '-')));
+  }
+  sheet.reject();
+}
+
+// The first path of the project of that class.
+template <class Path>
+MwPath* firstPath(MwProject& project, bool (*fits)(const MwPath&) = nullptr) {
+  for (unsigned i = 0; MwPath* path = project.GetPath(i); ++i)
+    if (dynamic_cast<Path*>(path) && (!fits || fits(*path))) return path;
+  return nullptr;
+}
+
+void savePropertySheets(mwApp& app) {
+  MwProject& project = app.Document()->Project();
+  MwProjectData* data = &project.projectData;
+  MwEquipmentList* equipment = &app.Equipment();
+  const std::pair<const char*, MwPath*> paths[] = {
+      {"normal",
+       firstPath<MwNormalPath>(project, [](const MwPath& p) { return p.system.configSpaceDiversity != 0; })},
+      {"back-to-back", firstPath<MwBackToBackPath>(project)},
+      {"plane-reflector", firstPath<MwPlaneReflectorPath>(project)}};
+  for (const auto& [kind, path] : paths) {
+    if (!path) continue;
+    const QString suffix = QString("-") + kind;
+    DlgPathPropertySheet pathSheet(&app.Frame(), data, path);
+    saveSheetPages(pathSheet, "path" + suffix);
+    DlgAntennaPropertySheet antennaSheet(&app.Frame(), path, equipment);
+    saveSheetPages(antennaSheet, "antenna" + suffix);
+  }
+  if (MwPath* path = paths[0].second) {
+    DlgSystemPropertySheet systemSheet(&app.Frame(), path, data, equipment);
+    saveSheetPages(systemSheet, "system");
+  }
+  if (MwLink* link = project.GetLink(0)) {
+    DlgLinkDataPropertySheet linkSheet(&app.Frame(), link);
+    saveSheetPages(linkSheet, "link-data");
+  }
+  MwEquipmentList copy = *equipment;
+  MwAntenna antenna;
+  MwFeeder feeder;
+  DlgAntennaFeederEqmPropertySheet antennas(&app.Frame(), &antenna, &feeder, &copy);
+  saveSheetPages(antennas, "antenna-feeder-equipment");
+  MwNormalPath scratch;
+  DlgSystemEquipmentPropertySheet systems(&app.Frame(), &scratch, &copy);
+  saveSheetPages(systems, "system-equipment");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -107,6 +176,15 @@ int main(int argc, char* argv[]) {
   app.Frame().resize(1280, 900);
   app.Frame().show();
   app.InitInstance({QString(argv[1])});
+  const QString equipmentFile =
+      QFileInfo(argv[1]).path() + "/" + QFileInfo(argv[1]).completeBaseName() + ".eqm";
+  if (QFileInfo::exists(equipmentFile)) {
+    try {
+      app.Equipment() = LoadEquipment(equipmentFile.toStdString());
+    } catch (const XMsg& error) {
+      std::printf("%s\n", error.why().c_str());
+    }
+  }
 
   showMaximized(app, MwView::kNetwork);
   save(app.Frame(), "main-network");
@@ -141,6 +219,7 @@ int main(int argc, char* argv[]) {
   app.Command(cm::ActualSize);
   save(app.Frame(), "main-link-performance-actual-size");
   app.Command(cm::About);
+  if (app.Document()) savePropertySheets(app);
 
   // The windows as a user meets them: the project opened anew, calculated, with a report and the
   // Messages view; then cascaded and tiled.

@@ -198,6 +198,25 @@ TEST_F(Controls, AFieldThatWasNotEditedKeepsItsFullPrecision) {
   EXPECT_EQ(gain, 38.25);
 }
 
+TEST_F(Controls, WholeNumbersAreReadOnlyWhenTheyFitTheirField) {
+  std::uint32_t count = 4000000000u;
+  std::int32_t number = 1;
+  auto* unsignedEdit = Add("&Count", new MwUnsignedIntEdit(&window, 1074, &count, "%u", &hints));
+  auto* signedEdit = Add("&Table number", new MwIntEdit(&window, 1075, &number, "%d '", &hints));
+  Show();
+  unsignedEdit->TransferData(MwTransfer::Set);
+  EXPECT_EQ(unsignedEdit->text(), "4000000000");
+  signedEdit->TransferData(MwTransfer::Set);
+  for (const char* text : {"-1", "12.5", "5000000000"}) {
+    Type(unsignedEdit, text);
+    EXPECT_EQ(unsignedEdit->text(), "4000000000") << text;
+  }
+  EXPECT_EQ(messages.size(), 3);
+  Type(signedEdit, "-7 '");
+  signedEdit->TransferData(MwTransfer::Get);
+  EXPECT_EQ(number, -7);
+}
+
 TEST_F(Controls, CarrierToInterferenceMayBeInfinite) {
   double cir = 20.0;
   std::int32_t infinite = 0;

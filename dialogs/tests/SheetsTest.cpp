@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <clocale>
@@ -469,6 +471,22 @@ TEST_F(Sheets, ChoosingASystemCopiesItsDataAndKeepsThePathsOwn) {
   page = Page(oneWay, "Equipment");
   for (int number : {1387, 1385, 1386}) EXPECT_FALSE(Enabled(page, number)) << number;
   EXPECT_FALSE(Control<QLabel>(page, 6171)->isEnabled());
+}
+
+TEST_F(Sheets, TheFocusedFieldIsExplainedInTheMainWindowsStatusBar) {
+  QMainWindow main;
+  main.statusBar()->setObjectName("32040");
+  main.show();
+  DlgSystemPropertySheet sheet(&main, Path("Oslo - Drammen"), &Data(), &equipment);
+  Open(sheet);
+  MwPropertyPage* page = Page(sheet, "Equipment");
+  Control(page, 1006)->setFocus();
+  EXPECT_EQ(main.statusBar()->currentMessage(), "The transmitter output power in dBm from site A");
+  Control<QComboBox>(page, 1012)->setFocus();
+  EXPECT_EQ(main.statusBar()->currentMessage(),
+            "The equipment\u2019s type code. Any letter, number and/or character can be used.");
+  Control(page, 1378)->setFocus();
+  EXPECT_EQ(main.statusBar()->currentMessage(), "No help text");
 }
 
 // --- link data sheet

@@ -1,0 +1,29 @@
+#pragma once
+// The property sheets that the commands open: the path, system and antenna sheets of the path
+// selected in the network layout (also from the Messages view), the link data sheet of the link
+// shown in the link layout, and the two equipment data base sheets.
+//
+// A sheet works on the live project. After OK the document is changed and every view is told
+// (notification 100); after OK on the path or antenna sheet the path's reflection analysis
+// results are dropped first, because they no longer fit its geometry. After Cancel nothing
+// changes.
+//
+// The data base sheets work on a copy of the application's equipment list. After OK the copy
+// becomes the list and is written to the equipment data file, safely: a write that fails leaves
+// the old file as it was and says so. After Cancel the list and the file stay as they were.
+class MwLink;
+class MwPath;
+class QWidget;
+class mwApp;
+
+enum class MwMessageSheet;
+
+namespace MwSheets {
+
+// Runs a sheet command of the command table: 8114, 8103, 8104, 8120, 8130 or 8131.
+void Command(mwApp& app, int id);
+// The path, system or antenna sheet of a path; true after OK.
+bool PathSheet(mwApp& app, MwMessageSheet sheet, MwPath* path, QWidget* parent);
+bool LinkDataSheet(mwApp& app, MwLink* link, QWidget* parent);
+
+}  // namespace MwSheets
