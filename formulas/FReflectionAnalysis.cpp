@@ -158,6 +158,13 @@ void FReflectionAnalysis::calculateSegment() {
     formel_III();
     formel_IV();
     calculateAntennaHeights(false);
+    if (degeneratePlane()) {
+      // The plane lies as far above one antenna as below the other: no ray between them is
+      // reflected by it, and the segment has no reflection at this k.
+      write(_log, "    No reflection: the antennas lie on either side of the plane\n");
+      _results->Add(_currentData);
+      continue;
+    }
     FReflectionDistance::Calculate();
     _segmentDone = true;
     log.Line("Relflection distance", _reflectionDistance, "km");
@@ -264,16 +271,22 @@ void FReflectionAnalysis::GetReflectionArea() {
   const double heightA = _heightA;
   const double heightB = _heightB;
   const double delta = tiltAngle(_x2 - _x1);
-  const auto reflectionAtTilt = [this](double t) {
+  // A tilted plane with the antennas on either side of it bounds no area.
+  bool degenerate = false;
+  const auto reflectionAtTilt = [&](double t) {
     _tiltAngle = t;
     calculateAntennaHeights(true);
+    if (degeneratePlane()) {
+      degenerate = true;
+      return 0.0;
+    }
     return FReflectionDistance::Calculate();
   };
   const double r1 = reflectionAtTilt(tilt + delta);
   const double r2 = reflectionAtTilt(tilt - delta);
   const double low = std::min(r1, r2);
   const double high = std::max(r1, r2);
-  if (low > _x2 || high < _x1) {
+  if (degenerate || low > _x2 || high < _x1) {
     _areaStart = _areaEnd = 0;
   } else {
     _areaStart = std::max(low, _x1);

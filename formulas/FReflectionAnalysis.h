@@ -49,7 +49,9 @@ class FReflectionAnalysis : public FReflectionDistance {
   // The antennas see each other over the profile (practically without earth bulge).
   bool HasPathLOS();
   // The current segment (_x1 .. _y2) at every k factor: reflection point or area, shielding,
-  // reflective ground, evaluation; adds a record per k.
+  // reflective ground, evaluation; adds a record per k. A plane (the segment's own, or one tilted
+  // to bound its area) with the antennas on either side of it, as far above one as below the
+  // other, reflects nothing between them: the segment adds no area at that k.
   void calculateSegment();
   // Tilt of the segment's plane into _tiltAngle. Error 2192: a segment of no length.
   void formel_II();
@@ -141,6 +143,8 @@ class FReflectionAnalysis : public FReflectionDistance {
   const SightTable& sightTable();
   double topA() const { return _altitudeA + _antennaHeightA; }
   double topB() const { return _altitudeB + _antennaHeightB; }
+  // The antenna heights over the current plane sum to 0, where the reflection point has no value.
+  bool degeneratePlane() const { return _heightA + _heightB == 0; }
   double segmentLine(double x) const;
   double sightLine(double x) const;
   double bulge(double x, double kFactor);
