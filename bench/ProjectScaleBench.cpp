@@ -36,7 +36,7 @@ void BM_ListPathsByNumber(benchmark::State& state) {
   const auto project = chain(int(state.range(0)));
   for (auto _ : state) {
     std::size_t length = std::size_t(project->GetNumberOfLegs());
-    for (unsigned i = 0; const MwPath* path = project->GetPath(i); ++i) length += path->name().size();
+    for (unsigned i = 0; MwPath* path = project->GetPath(i); ++i) length += path->name().size();
     benchmark::DoNotOptimize(length);
   }
   state.SetComplexityN(state.range(0));
@@ -56,7 +56,7 @@ void BM_CalculateFailingPaths(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateFailingPaths)
     ->RangeMultiplier(2)
-    ->Range(2500, 20000)
+    ->Range(2500, 10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

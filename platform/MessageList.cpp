@@ -6,20 +6,21 @@
 #include "platform/XMsg.h"
 
 int MessageList::AddString(const std::string& text, bool selected, std::uint32_t itemData) {
+  // Only the first of equal texts is indexed: a text added many times is found in one step.
+  const bool known = FindString(text) >= 0;
   _strings.push_back(text);
   _itemData.push_back(itemData);
   const int index = int(_strings.size()) - 1;
-  _byHash.emplace(std::hash<std::string>{}(text), index);
+  if (!known) _byHash.emplace(std::hash<std::string>{}(text), index);
   if (selected) Select(index);
   return index;
 }
 
 int MessageList::FindString(const std::string& text) const {
-  int first = -1;
   const auto [begin, end] = _byHash.equal_range(std::hash<std::string>{}(text));
   for (auto it = begin; it != end; ++it)
-    if ((first < 0 || it->second < first) && _strings[std::size_t(it->second)] == text) first = it->second;
-  return first;
+    if (_strings[std::size_t(it->second)] == text) return it->second;
+  return -1;
 }
 
 bool MessageList::Contains(const std::string& text) const { return FindString(text) >= 0; }
