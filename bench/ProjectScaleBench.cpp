@@ -69,7 +69,7 @@ std::string dazizeFile(int paths) {
   text += std::to_string(paths) + "\n";
   for (int i = 1; i <= paths; ++i) {
     text += std::to_string(i) + " " + std::to_string(i + 1) + "\n";
-    for (int antenna = 0; antenna < 2; ++antenna) text += "ANT 40\n0\n0\n";
+    for (int antenna = 0; antenna < 2; ++antenna) text += "ANT 40\n0\n0\n0\n0\n";  // gain, two empty patterns
     text += "-\n-\n-\n-\n";
   }
   return text;

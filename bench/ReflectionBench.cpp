@@ -59,27 +59,12 @@ void BM_ReflectionAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_ReflectionAnalysis)->Arg(10)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
 
-// A path of 500 samples over 20 km whose antennas see each other: sites on hills of 250 m over
-// a valley of meadows, lakes and forest rolling around 100 m, so that every segment and k factor
-// is analysed in full.
-FSampleList profileInSight() {
-  FSampleList profile;
-  constexpr int kSamples = 500;
-  constexpr double kDistance = 20.0;
-  for (int i = 0; i < kSamples; ++i) {
-    const double x = kDistance * i / (kSamples - 1);
-    const double edge = std::min(x, kDistance - x);
-    const double hill = std::exp(-edge / 1.2);
-    static constexpr int kTerrain[] = {5, 0, 2, 5, 6, 9, 3, 5};
-    const int terrain = kTerrain[int(x / 0.7) % 8];
-    const double valley = terrain == 0 ? 95.0 : 100 + 12 * std::sin(x / 0.9) + 5 * std::sin(x / 0.23);
-    profile.Add(std::make_unique<FSample>(x, hill * 250 + (1 - hill) * valley, FTerrainType(terrain)));
-  }
-  return profile;
-}
-
+// The terrain above over 17 km: 568 samples (the per-path target is set for 500), antennas that
+// see each other and reflections found at every k, so that every segment and k factor is
+// analysed in full (no early end for want of a line of sight).
 void BM_ReflectionAnalysisInSight(benchmark::State& state) {
-  FSampleList profile = profileInSight();
+  constexpr double kDistance = 17.0;
+  FSampleList profile = buildProfile(kDistance);
   MwFrequency frequencies;
   frequencies.frequency = 7.8;
   frequencies.frequency2 = 8.1;
@@ -87,8 +72,8 @@ void BM_ReflectionAnalysisInSight(benchmark::State& state) {
   std::size_t areas = 0;
   for (auto _ : state) {
     FReflectionAnalysisDataList results;
-    FReflectionAnalysis analysis(&profile, &results, 40, 40, 20.0, 4.0 / 3, 0.6, &frequencies, 2.4, 2.4, 12,
-                                 10, true, true, nullptr);
+    FReflectionAnalysis analysis(&profile, &results, 40, 40, kDistance, 4.0 / 3, 0.6, &frequencies, 2.4, 2.4,
+                                 12, 10, true, true, nullptr);
     analysis.Calculate();
     areas = 0;
     for (const auto& record : results.entries) areas += record->areas.size();
@@ -96,6 +81,7 @@ void BM_ReflectionAnalysisInSight(benchmark::State& state) {
   }
   if (areas == 0) state.SkipWithError("no reflection found: the antennas do not see each other");
   state.counters["areas"] = double(areas);
+  state.counters["samples"] = double(profile.samples.size());
 }
 BENCHMARK(BM_ReflectionAnalysisInSight)->Unit(benchmark::kMillisecond);
 

@@ -429,15 +429,22 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
 }
 
 std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
-  // Sorted samples: from the current segment's end, x usually lies a step or two away.
+  // Sorted samples: from the current segment's end, x usually lies a step or two away; further
+  // away (an area outside the segment is scanned from 0) a binary search finds it.
   const auto& samples = _profile.samples;
-  const auto before = [&](std::size_t i) {
-    return atToo ? samples[i]->distance <= x : samples[i]->distance < x;
+  const auto isBefore = [&](const auto& sample) {
+    return atToo ? sample->distance <= x : sample->distance < x;
   };
   std::size_t i = std::min(_segmentIndex, samples.size());
-  while (i > 0 && !before(i - 1)) --i;
-  while (i < samples.size() && before(i)) ++i;
-  return i;
+  for (int step = 0; step < 4; ++step) {
+    if (i > 0 && !isBefore(samples[i - 1]))
+      --i;
+    else if (i < samples.size() && isBefore(samples[i]))
+      ++i;
+    else
+      return i;
+  }
+  return std::size_t(std::partition_point(samples.begin(), samples.end(), isBefore) - samples.begin());
 }
 
 bool FReflectionAnalysis::LOSFromPointToLeftAntenna(const double& x) {
