@@ -89,7 +89,7 @@ void BM_ImportDazize(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportDazize)
     ->RangeMultiplier(2)
-    ->Range(2500, 20000)
+    ->Range(2500, 10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
