@@ -73,6 +73,11 @@ void BM_CalculateProject(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * paths);  // paths per second
   state.SetComplexityN(paths);
 }
-BENCHMARK(BM_CalculateProject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_CalculateProject)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -59,4 +59,30 @@ void BM_ReflectionAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_ReflectionAnalysis)->Arg(10)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
 
+// The terrain above over 17 km: 568 samples (the per-path target is set for 500), antennas that
+// see each other and reflections found at every k, so that every segment and k factor is
+// analysed in full (no early end for want of a line of sight).
+void BM_ReflectionAnalysisInSight(benchmark::State& state) {
+  constexpr double kDistance = 17.0;
+  FSampleList profile = buildProfile(kDistance);
+  MwFrequency frequencies;
+  frequencies.frequency = 7.8;
+  frequencies.frequency2 = 8.1;
+  frequencies.bandFrequency = 7.5;
+  std::size_t areas = 0;
+  for (auto _ : state) {
+    FReflectionAnalysisDataList results;
+    FReflectionAnalysis analysis(&profile, &results, 40, 40, kDistance, 4.0 / 3, 0.6, &frequencies, 2.4, 2.4,
+                                 12, 10, true, true, nullptr);
+    analysis.Calculate();
+    areas = 0;
+    for (const auto& record : results.entries) areas += record->areas.size();
+    benchmark::DoNotOptimize(results);
+  }
+  if (areas == 0) state.SkipWithError("no reflection found: the antennas do not see each other");
+  state.counters["areas"] = double(areas);
+  state.counters["samples"] = double(profile.samples.size());
+}
+BENCHMARK(BM_ReflectionAnalysisInSight)->Unit(benchmark::kMillisecond);
+
 }  // namespace

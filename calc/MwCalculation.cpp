@@ -30,8 +30,9 @@ MwCalculation::MwCalculation(MessageList* errorList, MwProject* project, MwPath*
 
 MwCalculation::~MwCalculation() = default;
 
-void MwCalculation::setStatus(const std::string& text) {
-  statusText = text;
+void MwCalculation::setStatus(std::string_view text) {
+  // Assigned into the kept text: a step's status costs no allocation.
+  statusText.assign(text);
   observer->StatusText(statusText);
 }
 
@@ -170,8 +171,12 @@ void MwCalculation::calculatePerformance() {
     auto* current = dynamic_cast<MwPath*>(entry.get());
     if (!current) continue;
     path = current;
-    observer->PathNumber(number(++n));
-    observer->ObjectName(path->name());
+    ++n;
+    // The texts for an observer are made only when one listens.
+    if (observer != &silent) {
+      observer->PathNumber(number(n));
+      observer->ObjectName(path->name());
+    }
     doPerformance();
   }
   path = nullptr;

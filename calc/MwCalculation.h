@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "formulas/FFormula.h"
@@ -123,7 +124,7 @@ class MwCalculation {
   void diversity(Fields fields, Evaluate&& evaluate);
   template <class Formula>
   void combinedDiversity();
-  void setStatus(const std::string& text);
+  void setStatus(std::string_view text);
   // A result that is not a finite number is an error of the path or link, and is not kept.
   template <class Record>
   void checkFinite(Record& record, std::initializer_list<std::pair<const char*, double Record::*>> results);

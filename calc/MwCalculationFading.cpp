@@ -1,6 +1,7 @@
 // The fading margin and multipath steps of the run: margins from the received level, and the
 // ITU-R P.530 flat and selective multipath outage per path or per leg of a repeater path.
 #include <algorithm>
+#include <optional>
 
 #include "calc/GeoclimaticCoefficients.h"
 #include "calc/MwCalculation.h"
@@ -11,7 +12,9 @@ namespace {
 
 constexpr double kMaxInclination = 24.0;  // mrad: steeper paths are predicted as 24 mrad
 
-// The inputs of one flat fading prediction that do not depend on the margin.
+// The inputs of one flat fading prediction that do not depend on the margin. The prediction is
+// made once and evaluated at each margin, so that the terms that do not depend on the margin are
+// computed once per path or leg; it reads the profile where the path keeps it.
 struct Hop {
   const MwGeographical* geo;
   double frequency;
@@ -22,11 +25,15 @@ struct Hop {
   double cLat;
   double latitude;
   int pathType;
+  std::optional<FFlatFadingPrediction> prediction = {};
 
-  double flat(double margin) const {
-    return FFlatFadingPrediction(geo->beamPathLength, frequency, refractivity, margin, inclination, geo->meanAltitude,
-                                 c0, cLon, cLat, latitude, pathType, &geo->grazingAngle.profile, nullptr)
-        .Calculate();
+  double flat(double margin) {
+    if (prediction)
+      prediction->_fadingMargin = margin;
+    else
+      prediction.emplace(geo->beamPathLength, frequency, refractivity, margin, inclination, geo->meanAltitude,
+                         c0, cLon, cLat, latitude, pathType, &geo->grazingAngle.profile, nullptr);
+    return prediction->Calculate();
   }
 };
 

@@ -75,6 +75,8 @@ FSampleList FormulaArgs::Profile(const std::string& key) const {
     profile.Add(std::make_unique<FSample>(parseNumber(key + " distance", d), parseNumber(key + " height", h),
                                           FTerrainType(terrain)));
   };
+  // An empty value is an empty profile, not a file without a name.
+  if (text.empty()) return profile;
   std::ifstream file(text);
   if (file) {
     try {

@@ -41,7 +41,7 @@ FFlatFadingPrediction::FFlatFadingPrediction(const double distance, const double
                                              const FSampleList* profile, std::ostream* log)
     : FFlatFadingPrediction(distance, frequency, refractivity, fadingMargin, inclination, waterAltitude, c0,
                             cLon, cLat, latitude, pathType, 0.0, log) {
-  if (profile) _profile = *profile;
+  _profile = profile;
   _withProfile = true;
 }
 
@@ -88,8 +88,28 @@ const double& FFlatFadingPrediction::Calculate() {
   // The deep-fade method is not used beyond 24 mrad; steeper paths count as 24 mrad.
   if (_inclination > 24) _inclination = 24;
 
-  Calculate_K();
-  _probability = deepFadeProbability(_fadingMargin);
+  // Without a log the margin-independent terms are kept for the next margin; with one, every
+  // run writes its whole block.
+  const bool reuse = !_log;
+  if (reuse && !(_terms.valid && _terms.inputs == inputs())) _terms = Terms{};
+  if (reuse && _terms.valid) {
+    _kFactor = _terms.kFactor;
+    _coastalFraction = _terms.coastalFraction;
+    _deepFadeFactor = _terms.deepFadeFactor;
+  } else {
+    Calculate_K();
+    // deepFadeProbability() without its last factor, multiplied in the same order.
+    _deepFadeFactor = _kFactor * std::pow(_distance, 3.6) * std::pow(_frequency, 0.89) *
+                      std::pow(1 + std::fabs(_inclination), -1.4);
+    if (reuse) {
+      _terms.valid = true;
+      _terms.inputs = inputs();
+      _terms.kFactor = _kFactor;
+      _terms.coastalFraction = _coastalFraction;
+      _terms.deepFadeFactor = _deepFadeFactor;
+    }
+  }
+  _probability = _deepFadeFactor * std::pow(10, -_fadingMargin / 10);
   log.Line("Probability", _probability, "%");
 
   if (_fadingMargin > 15 && _probability <= 0.1) {
@@ -99,16 +119,30 @@ const double& FFlatFadingPrediction::Calculate() {
     // the Rayleigh distribution, first with A' = 35 dB, with 25 dB when Qt comes out positive.
     if (_fadingMargin <= 15) log.Text("Fading margin <= 15 dB");
     if (_probability > 0.1) log.Text("Probability > 0.1 %");
+    // Qa and Qt at A' depend on the margin only through the check of ParameterQa that the
+    // deep-fade probability is not 100 %.
+    const auto atAssumedMargin = [&](int n) {
+      if (reuse && _terms.shallow[n]) {
+        if (_probability == 100) throw FXError(this, 2100);
+        _qa = _terms.qa[n];
+        _qt = _terms.qt[n];
+        return;
+      }
+      ParameterQa();
+      ParameterQt();
+      if (!reuse) return;
+      _terms.shallow[n] = true;
+      _terms.qa[n] = _qa;
+      _terms.qt[n] = _qt;
+    };
     _assumedFadingMargin = 35;
     log.Text("Assumed fading margin = 35 dB");
-    ParameterQa();
-    ParameterQt();
+    atAssumedMargin(0);
     if (_qt > 0) {
       log.Text("Parameter Qt > 0");
       _assumedFadingMargin = 25;
       log.Text("Assumed fading margin = 25 dB");
-      ParameterQa();
-      ParameterQt();
+      atAssumedMargin(1);
     }
     ParameterQ();
     ParameterS();
@@ -124,6 +158,11 @@ double FFlatFadingPrediction::deepFadeProbability(double margin) const {
   // ITU-R P.530 deep-fade method: p_w = K d^3.6 f^0.89 (1 + |eps_p|)^-1.4 10^(-A/10) [%]
   return _kFactor * std::pow(_distance, 3.6) * std::pow(_frequency, 0.89) *
          std::pow(1 + std::fabs(_inclination), -1.4) * std::pow(10, -margin / 10);
+}
+
+FFlatFadingPrediction::Inputs FFlatFadingPrediction::inputs() const {
+  return {_distance, _frequency, _refractivity,  _inclination, _waterAltitude, _c0,         _cLon,
+          _cLat,     _latitude,  _coastalLength, _pathType,    _profile,       _withProfile};
 }
 
 void FFlatFadingPrediction::Calculate_K() {
@@ -184,11 +223,11 @@ void FFlatFadingPrediction::Calculate_K() {
 void FFlatFadingPrediction::Calculate_r_c() {
   double sum = _coastalLength;  // km
   if (_withProfile) {
-    if (_profile.samples.empty()) throw FXError(this, 2106);
+    if (!_profile || _profile->samples.empty()) throw FXError(this, 2106);
+    const auto& samples = _profile->samples;
     const double level = _waterAltitude + 100;  // the coastal band reaches 100 m above the water
     sum = 0;
-    for (std::size_t i = 1; i < _profile.samples.size(); ++i)
-      sum += lengthBelow(*_profile.samples[i - 1], *_profile.samples[i], level);
+    for (std::size_t i = 1; i < samples.size(); ++i) sum += lengthBelow(*samples[i - 1], *samples[i], level);
   }
   _coastalFraction = sum / _distance;
   const FLog log(_log, kCoastalWidth);

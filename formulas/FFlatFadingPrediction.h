@@ -10,6 +10,11 @@
 // coastal over large, medium or uncertain bodies of water; inland with many lakes); the terrain
 // profile (km, m) or the length of the path within the coastal band in km.
 // Result: flat fading probability, %.
+//
+// Calculate() may run again after _fadingMargin was changed: without a log, the terms that do not
+// depend on the margin (the geoclimatic factor, the deep-fade factor, Qa and Qt at the assumed
+// margins) are then taken from the run before, as long as the other inputs are the same (the
+// profile: the same, unchanged object).
 #include <ostream>
 
 #include "formulas/FFormula.h"
@@ -18,7 +23,8 @@
 class FFlatFadingPrediction : public FFormula {
  public:
   FFlatFadingPrediction() = default;
-  // The profile is copied; a null profile counts as an empty one.
+  // The profile is not copied and must outlive every Calculate(); a null profile counts as an
+  // empty one.
   FFlatFadingPrediction(const double distance, const double frequency, const double refractivity,
                         const double fadingMargin, const double inclination, const double waterAltitude,
                         const double c0, const double cLon, const double cLat, const double latitude,
@@ -47,31 +53,54 @@ class FFlatFadingPrediction : public FFormula {
   void ParameterS();
   void CorrectedProbability();
 
-  FSampleList _profile;              // km, m; empty for the coastal-length constructor
-  double _probability = 0;           // %, deep-fade probability p_w at the true margin
-  double _refractivity = 0;          // %, p_L
-  double _distance = 0;              // km
-  double _frequency = 0;             // GHz
-  double _fadingMargin = 0;          // dB, A
-  double _assumedFadingMargin = 0;   // dB, A' (35 or 25) of the shallow-fade method
-  double _inclination = 0;           // mrad; Calculate() limits it to 24
-  double _c0 = 0;                    // dB
-  double _kFactor = 0;               // geoclimatic factor K
-  double _coastalLength = 0;         // km
-  double _cLon = 0;                  // dB
-  double _cLat = 0;                  // dB
-  double _latitude = 0;              // deg
-  double _coastalFraction = 0;       // r_c
-  double _waterAltitude = 0;         // m
-  int _pathType = 0;                 // 0 to 4
-  double _qa = 0;                    // Qa
-  double _qt = 0;                    // Qt
-  double _q = 0;                     // Q
-  double _s = 0;                     // S
-  double _correctedProbability = 0;  // %, result of the shallow-fade method
+  const FSampleList* _profile = nullptr;  // km, m; null for the coastal-length constructor
+  double _probability = 0;                // %, deep-fade probability p_w at the true margin
+  double _refractivity = 0;               // %, p_L
+  double _distance = 0;                   // km
+  double _frequency = 0;                  // GHz
+  double _fadingMargin = 0;               // dB, A
+  double _assumedFadingMargin = 0;        // dB, A' (35 or 25) of the shallow-fade method
+  double _inclination = 0;                // mrad; Calculate() limits it to 24
+  double _c0 = 0;                         // dB
+  double _kFactor = 0;                    // geoclimatic factor K
+  double _coastalLength = 0;              // km
+  double _cLon = 0;                       // dB
+  double _cLat = 0;                       // dB
+  double _latitude = 0;                   // deg
+  double _coastalFraction = 0;            // r_c
+  double _waterAltitude = 0;              // m
+  int _pathType = 0;                      // 0 to 4
+  double _qa = 0;                         // Qa
+  double _qt = 0;                         // Qt
+  double _q = 0;                          // Q
+  double _s = 0;                          // S
+  double _correctedProbability = 0;       // %, result of the shallow-fade method
   bool _withProfile = false;
 
  private:
   // Deep-fade probability (%) of this path at the margin `margin` (dB).
   double deepFadeProbability(double margin) const;
+
+  // The inputs that the margin-independent terms below were computed from.
+  struct Inputs {
+    double distance, frequency, refractivity, inclination, waterAltitude, c0, cLon, cLat, latitude,
+        coastalLength;
+    int pathType;
+    const FSampleList* profile;
+    bool withProfile;
+    friend bool operator==(const Inputs&, const Inputs&) = default;
+  };
+  Inputs inputs() const;
+  // Margin-independent terms of the last run without a log; `valid` false before the first one.
+  struct Terms {
+    bool valid = false;
+    Inputs inputs{};
+    double kFactor = 0, coastalFraction = 0;
+    double deepFadeFactor = 0;  // p_w 10^(A/10): K d^3.6 f^0.89 (1 + |eps_p|)^-1.4 [%]
+    // Qa and Qt at the assumed margin of 35 dB ([0]) and 25 dB ([1]), once computed.
+    bool shallow[2] = {false, false};
+    double qa[2] = {0, 0}, qt[2] = {0, 0};
+  };
+  Terms _terms;
+  double _deepFadeFactor = 0;
 };

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-void FLog::Title(std::string_view title, std::size_t underline) const {
+void FLog::writeTitle(std::string_view title, std::size_t underline) const {
   if (!Active()) return;
   *_stream << "  " << title << "\n  " << std::string(underline, '=') << "\n\n";
 }
 
-void FLog::Line(std::string_view label, double value, std::string_view unit) const {
+void FLog::writeLine(std::string_view label, double value, std::string_view unit) const {
   if (!Active()) return;
   const std::size_t padding = std::max(_width, label.size() + 1) - label.size();
   *_stream << "    " << label << std::string(padding, ' ') << "= " << value;
@@ -16,12 +16,12 @@ void FLog::Line(std::string_view label, double value, std::string_view unit) con
   *_stream << '\n';
 }
 
-void FLog::Text(std::string_view text) const {
+void FLog::writeText(std::string_view text) const {
   if (!Active()) return;
   *_stream << "    " << text << '\n';
 }
 
-void FLog::Empty() const {
+void FLog::writeEmpty() const {
   if (!Active()) return;
   *_stream << '\n';
 }

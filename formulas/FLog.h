@@ -36,19 +36,35 @@ class FLog {
   // True while there is a stream and it is good.
   bool Active() const { return _stream && _stream->good(); }
 
+  // Each call without a stream returns at once, without a call into the library: a formula
+  // without a log pays nothing for its lines.
+
   // "  " title "\n", then "  " and `underline` "=" characters, "\n\n".
-  void Title(std::string_view title, std::size_t underline) const;
+  void Title(std::string_view title, std::size_t underline) const {
+    if (_stream) writeTitle(title, underline);
+  }
 
   // "    " padded label "= " value " " unit "\n"; without the blank when `unit` is empty.
-  void Line(std::string_view label, double value, std::string_view unit = {}) const;
+  void Line(std::string_view label, double value, std::string_view unit = {}) const {
+    if (_stream) writeLine(label, value, unit);
+  }
 
   // "    " text "\n", for the lines that state a case instead of a value.
-  void Text(std::string_view text) const;
+  void Text(std::string_view text) const {
+    if (_stream) writeText(text);
+  }
 
   // "\n": closes the inputs and the results of a block.
-  void Empty() const;
+  void Empty() const {
+    if (_stream) writeEmpty();
+  }
 
  private:
+  void writeTitle(std::string_view title, std::size_t underline) const;
+  void writeLine(std::string_view label, double value, std::string_view unit) const;
+  void writeText(std::string_view text) const;
+  void writeEmpty() const;
+
   std::ostream* _stream;
   std::size_t _width;
 };

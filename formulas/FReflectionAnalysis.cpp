@@ -10,7 +10,6 @@
 #include "formulas/FEarthBulge.h"
 #include "formulas/FFresnelZone.h"
 #include "formulas/FLog.h"
-#include "objects/FInterpolate.h"
 
 namespace {
 
@@ -101,6 +100,10 @@ const double& FReflectionAnalysis::Calculate() {
   _altitudeB = last->height;
 
   _sightTables.clear();
+  _sightTable = kNoTable;
+  _kFactorsListed = false;
+  _recordAt.clear();
+  _segmentIndex = 0;
   if (!HasPathLOS()) {
     _result = 0;
     throw FXWarning(this, 2197);
@@ -115,6 +118,7 @@ const double& FReflectionAnalysis::Calculate() {
     _y2 = c.height;
     // A vertical step (the wall of an obstacle) has no plane to reflect from.
     if (_x1 == _x2) continue;
+    _segmentIndex = i;
     write(_log, "    Calculating segment  = ", i, "\n");
     write(_log, "    x1 -> x2             = ", _x1, " -> ", _x2, "\n");
     write(_log, "    y1 -> y2             = ", _y1, " -> ", _y2, "\n\n");
@@ -138,32 +142,45 @@ bool FReflectionAnalysis::HasPathLOS() {
 
 void FReflectionAnalysis::calculateSegment() {
   _segmentDone = false;
-  const auto addKFactor = [this](double k) {
-    if (std::find(_kFactors.begin(), _kFactors.end(), k) == _kFactors.end()) _kFactors.push_back(k);
-  };
-  for (const double k : kListedKFactors) addKFactor(k);
-  addKFactor(_nominalKFactor);
-  addKFactor(_minimumKFactor);
+  if (!_kFactorsListed) {
+    const auto addKFactor = [this](double k) {
+      if (std::find(_kFactors.begin(), _kFactors.end(), k) == _kFactors.end()) _kFactors.push_back(k);
+    };
+    for (const double k : kListedKFactors) addKFactor(k);
+    addKFactor(_nominalKFactor);
+    addKFactor(_minimumKFactor);
+    _kFactorsListed = true;
+  }
+  // The planes of the segment do not depend on k: each is worked out at the first k and taken
+  // from there at the others.
+  _planes.start(_x1, _y1, _x2, _y2);
+  const bool waterAtEnd = _profile.GetTerrain(_x2) == FTerrainType::kSeaLakeRiver;
 
   const FLog log(_log, 21);
-  for (const double k : _kFactors) {
+  for (std::size_t kIndex = 0; kIndex < _kFactors.size(); ++kIndex) {
+    const double k = _kFactors[kIndex];
     _kFactor = k;
+    _sightTable = kNoTable;
     write(_log, "\n    k factor             = ", k, "\n    =====================================\n");
     _currentArea = FReflectionArea();
     _currentData = FReflectionAnalysisData();
     _currentData.kFactor = k;
     _reflectionDistance = _areaStart = _areaEnd = 0;
 
-    formel_II();
-    formel_III();
-    formel_IV();
-    calculateAntennaHeights(false);
+    segmentPlane();
+    if (degeneratePlane()) {
+      // The plane lies as far above one antenna as below the other: no ray between them is
+      // reflected by it, and the segment has no reflection at this k.
+      write(_log, "    No reflection: the antennas lie on either side of the plane\n");
+      addRecord(kIndex);
+      continue;
+    }
     FReflectionDistance::Calculate();
     _segmentDone = true;
     log.Line("Relflection distance", _reflectionDistance, "km");
 
     try {
-      if (_profile.GetTerrain(_x2) != FTerrainType::kSeaLakeRiver) {
+      if (!waterAtEnd) {
         GetReflectionArea();
         shielded(true);
         reflectiveTerrain();
@@ -181,8 +198,38 @@ void FReflectionAnalysis::calculateSegment() {
       // No optimum spacing at this k: the areas concerned are already dropped.
       if (error.id() != 2534 && error.id() != 2535) throw;
     }
-    _results->Add(_currentData);
+    addRecord(kIndex);
   }
+}
+
+void FReflectionAnalysis::segmentPlane() {
+  if (!_planes.of(_x1, _y1, _x2, _y2)) _planes.start(_x1, _y1, _x2, _y2);
+  if (!_planes.untilted.known) {
+    formel_II();
+    formel_III();
+    formel_IV();
+    computeAntennaHeights(false);
+    _planes.untilted = {true, _tiltAngle, _heightA, _heightB};
+  } else {
+    _tiltAngle = _planes.untilted.tilt;
+    _heightA = _planes.untilted.heightA;
+    _heightB = _planes.untilted.heightB;
+  }
+  logAntennaHeights();
+}
+
+void FReflectionAnalysis::addRecord(std::size_t kIndex) {
+  // The record of this k, found by its position in the k list once the first segment made it.
+  if (_recordAt.size() < _kFactors.size()) _recordAt.resize(_kFactors.size(), kNoTable);
+  auto& entries = _results->entries;
+  const std::size_t at = _recordAt[kIndex];
+  if (at < entries.size() && entries[at]->kFactor == _currentData.kFactor) {
+    entries[at]->append(_currentData);
+    return;
+  }
+  const FReflectionAnalysisData* record = _results->Add(_currentData);
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].get() == record) _recordAt[kIndex] = i;
 }
 
 // --- the reflecting plane --------------------------------------------------------------------------
@@ -218,6 +265,11 @@ void FReflectionAnalysis::formel_VIII() {
 }
 
 void FReflectionAnalysis::calculateAntennaHeights(bool tilted) {
+  computeAntennaHeights(tilted);
+  logAntennaHeights();
+}
+
+void FReflectionAnalysis::computeAntennaHeights(bool tilted) {
   if (_tiltAngle == 0) {
     _heightA = topA() - _y1;
     _heightB = topB() - _y1;
@@ -237,6 +289,10 @@ void FReflectionAnalysis::calculateAntennaHeights(bool tilted) {
       formel_VI();
     }
   }
+}
+
+void FReflectionAnalysis::logAntennaHeights() const {
+  if (!_log) return;
   const FLog log(_log, 21);
   write(_log, "\n    Calculating antenna heights...\n");
   log.Line("Height A", _heightA, "m");
@@ -263,17 +319,40 @@ void FReflectionAnalysis::GetReflectionArea() {
   const double reflectionDistance = _reflectionDistance;
   const double heightA = _heightA;
   const double heightB = _heightB;
-  const double delta = tiltAngle(_x2 - _x1);
-  const auto reflectionAtTilt = [this](double t) {
-    _tiltAngle = t;
-    calculateAntennaHeights(true);
-    return FReflectionDistance::Calculate();
+  if (!_planes.of(_x1, _y1, _x2, _y2)) _planes.start(_x1, _y1, _x2, _y2);
+  if (_planes.baseTilt != tilt) {
+    _planes.raised = _planes.lowered = Plane();
+    _planes.baseTilt = tilt;
+  }
+  if (!_planes.deltaKnown) {
+    _planes.delta = tiltAngle(_x2 - _x1);
+    _planes.deltaKnown = true;
+  }
+  const double delta = _planes.delta;
+  // A tilted plane with the antennas on either side of it bounds no area. Only the reflection
+  // point of a tilted plane is needed, not its path difference.
+  bool degenerate = false;
+  const auto reflectionAtTilt = [&](Plane& plane, double t) {
+    if (!plane.known) {
+      _tiltAngle = t;
+      computeAntennaHeights(true);
+      plane = {true, _tiltAngle, _heightA, _heightB};
+    } else {
+      _heightA = plane.heightA;
+      _heightB = plane.heightB;
+    }
+    logAntennaHeights();
+    if (degeneratePlane()) {
+      degenerate = true;
+      return 0.0;
+    }
+    return ReflectionPoint();
   };
-  const double r1 = reflectionAtTilt(tilt + delta);
-  const double r2 = reflectionAtTilt(tilt - delta);
+  const double r1 = reflectionAtTilt(_planes.raised, tilt + delta);
+  const double r2 = reflectionAtTilt(_planes.lowered, tilt - delta);
   const double low = std::min(r1, r2);
   const double high = std::max(r1, r2);
-  if (low > _x2 || high < _x1) {
+  if (degenerate || low > _x2 || high < _x1) {
     _areaStart = _areaEnd = 0;
   } else {
     _areaStart = std::max(low, _x1);
@@ -287,15 +366,21 @@ void FReflectionAnalysis::GetReflectionArea() {
 
 // --- what the antennas see -------------------------------------------------------------------
 
-double FReflectionAnalysis::segmentLine(double x) const {
-  return FInterpolate(x, _x1, _x2, _y1, _y2).Calculate();
+namespace {
+// The straight line through (x1, y1) and (x2, y2) at x, as FInterpolate gives it.
+double straight(double x, double x1, double x2, double y1, double y2) {
+  if (x1 == x2) return y1;
+  return y1 + (y2 - y1) / (x2 - x1) * (x - x1);
 }
+}  // namespace
 
-double FReflectionAnalysis::sightLine(double x) const {
-  return FInterpolate(x, 0, _distance, topA(), topB()).Calculate();
-}
+double FReflectionAnalysis::segmentLine(double x) const { return straight(x, _x1, _x2, _y1, _y2); }
+
+double FReflectionAnalysis::sightLine(double x) const { return straight(x, 0, _distance, topA(), topB()); }
 
 double FReflectionAnalysis::bulge(double x, double kFactor) {
+  // Inputs that FEarthBulge refuses go through it for its error.
+  if (x >= 0 && _distance - x >= 0 && kFactor > 0) return EarthBulge(x, _distance - x, kFactor);
   return FEarthBulge(x, _distance - x, kFactor, nullptr).Calculate();
 }
 
@@ -304,8 +389,14 @@ double FReflectionAnalysis::groundAt(double x) { return segmentLine(x) + bulge(x
 bool FReflectionAnalysis::IsBelowSightLine(const double& x) { return groundAt(x) <= sightLine(x); }
 
 const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
-  for (const SightTable& table : _sightTables)
-    if (table.kFactor == _kFactor) return table;
+  if (_sightTable < _sightTables.size() && _sightTables[_sightTable].kFactor == _kFactor)
+    return _sightTables[_sightTable];
+  for (std::size_t i = 0; i < _sightTables.size(); ++i)
+    if (_sightTables[i].kFactor == _kFactor) {
+      _sightTable = i;
+      return _sightTables[i];
+    }
+  _sightTable = _sightTables.size();
 
   const auto& samples = _profile.samples;
   const std::size_t count = samples.size();
@@ -337,14 +428,31 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
   return _sightTables.emplace_back(std::move(table));
 }
 
+std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
+  // Sorted samples: from the current segment's end, x usually lies a step or two away; further
+  // away (an area outside the segment is scanned from 0) a binary search finds it.
+  const auto& samples = _profile.samples;
+  const auto isBefore = [&](const auto& sample) {
+    return atToo ? sample->distance <= x : sample->distance < x;
+  };
+  std::size_t i = std::min(_segmentIndex, samples.size());
+  for (int step = 0; step < 4; ++step) {
+    if (i > 0 && !isBefore(samples[i - 1]))
+      --i;
+    else if (i < samples.size() && isBefore(samples[i]))
+      ++i;
+    else
+      return i;
+  }
+  return std::size_t(std::partition_point(samples.begin(), samples.end(), isBefore) - samples.begin());
+}
+
 bool FReflectionAnalysis::LOSFromPointToLeftAntenna(const double& x) {
   const double point = groundAt(x);
   const auto& samples = _profile.samples;
   if (samples.size() < 3) return true;
   // The inner samples before x, indices 1 .. end - 1.
-  const auto before =
-      std::partition_point(samples.begin(), samples.end(), [&](const auto& s) { return s->distance < x; });
-  const std::size_t end = std::min(std::size_t(before - samples.begin()), samples.size() - 1);
+  const std::size_t end = std::min(samplesBefore(x, false), samples.size() - 1);
   if (end <= 1) return true;
   // The ray from A's top to the point clears every sample that rises less steeply.
   return sightTable().towardsA[end - 1] <= (point - topA()) / x;
@@ -355,9 +463,7 @@ bool FReflectionAnalysis::LOSFromPointToRightAntenna(const double& x) {
   const auto& samples = _profile.samples;
   if (samples.size() < 3) return true;
   // The inner samples beyond x, indices begin .. count - 2.
-  const auto atOrBefore =
-      std::partition_point(samples.begin(), samples.end(), [&](const auto& s) { return s->distance <= x; });
-  const std::size_t begin = std::max(std::size_t(atOrBefore - samples.begin()), std::size_t(1));
+  const std::size_t begin = std::max(samplesBefore(x, true), std::size_t(1));
   if (begin > samples.size() - 2) return true;
   return sightTable().towardsB[begin] >= (topB() - point) / (_distance - x);
 }

@@ -49,7 +49,9 @@ class FReflectionAnalysis : public FReflectionDistance {
   // The antennas see each other over the profile (practically without earth bulge).
   bool HasPathLOS();
   // The current segment (_x1 .. _y2) at every k factor: reflection point or area, shielding,
-  // reflective ground, evaluation; adds a record per k.
+  // reflective ground, evaluation; adds a record per k. A plane (the segment's own, or one tilted
+  // to bound its area) with the antennas on either side of it, as far above one as below the
+  // other, reflects nothing between them: the segment adds no area at that k.
   void calculateSegment();
   // Tilt of the segment's plane into _tiltAngle. Error 2192: a segment of no length.
   void formel_II();
@@ -66,7 +68,7 @@ class FReflectionAnalysis : public FReflectionDistance {
   void formel_VIII();
   // _heightA and _heightB over the plane of tilt _tiltAngle; an antenna below it tilts the plane
   // towards the angle that leaves it 5 m above (testAngle). `tilted`: the plane is already
-  // tilted away from the segment (GetReflectionArea).
+  // tilted away from the segment (GetReflectionArea). Logs the heights.
   void calculateAntennaHeights(bool tilted);
   // Moves _tiltAngle towards `angle`, by at most 1 degree.
   void testAngle(double angle, bool tilted);
@@ -138,9 +140,45 @@ class FReflectionAnalysis : public FReflectionDistance {
     std::vector<double> towardsA;
     std::vector<double> towardsB;
   };
+  // A plane of the current segment: its tilt and the antennas' heights over it, once known.
+  struct Plane {
+    bool known = false;
+    double tilt = 0, heightA = 0, heightB = 0;
+  };
+  // The segment's own plane and the planes tilted by +- the area's tilt (GetReflectionArea).
+  struct SegmentPlanes {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the segment
+    Plane untilted;
+    double baseTilt = 0;  // the tilt that raised and lowered are tilted from
+    Plane raised, lowered;
+    bool deltaKnown = false;
+    double delta = 0;
+    bool of(double ax1, double ay1, double ax2, double ay2) const {
+      return x1 == ax1 && y1 == ay1 && x2 == ax2 && y2 == ay2;
+    }
+    void start(double ax1, double ay1, double ax2, double ay2) {
+      *this = SegmentPlanes();
+      x1 = ax1;
+      y1 = ay1;
+      x2 = ax2;
+      y2 = ay2;
+    }
+  };
+  static constexpr std::size_t kNoTable = std::size_t(-1);
+
+  // Sets the tilt and heights of the segment's own plane (steps II to V/VI), and logs them.
+  void segmentPlane();
+  void computeAntennaHeights(bool tilted);
+  void logAntennaHeights() const;
+  // Adds _currentData to the results record of the k at kIndex of _kFactors.
+  void addRecord(std::size_t kIndex);
+  // The number of samples before x (atToo: at or before x).
+  std::size_t samplesBefore(double x, bool atToo) const;
   const SightTable& sightTable();
   double topA() const { return _altitudeA + _antennaHeightA; }
   double topB() const { return _altitudeB + _antennaHeightB; }
+  // The antenna heights over the current plane sum to 0, where the reflection point has no value.
+  bool degeneratePlane() const { return _heightA + _heightB == 0; }
   double segmentLine(double x) const;
   double sightLine(double x) const;
   double bulge(double x, double kFactor);
@@ -152,4 +190,9 @@ class FReflectionAnalysis : public FReflectionDistance {
   void logArea(const FReflectionArea& area) const;
 
   std::vector<SightTable> _sightTables;
+  std::size_t _sightTable = kNoTable;  // the table of _kFactor, when known
+  bool _kFactorsListed = false;
+  SegmentPlanes _planes;
+  std::vector<std::size_t> _recordAt;  // per k position, the index of its record in the results
+  std::size_t _segmentIndex = 0;       // the index of the current segment's last sample
 };

@@ -50,10 +50,16 @@ const double& FReflectionDistance::parameterZ() {
   return _result;
 }
 
-const double& FReflectionDistance::Calculate() {
+const double& FReflectionDistance::ReflectionPoint() {
   const double z = parameterZ();
   if (z == -1) throw FXError(this, 2200);
   _reflectionDistance = _distance * 0.5 * (1 + z);  // km
+  _result = _reflectionDistance;
+  return _result;
+}
+
+const double& FReflectionDistance::Calculate() {
+  ReflectionPoint();
   waveDifferenceFactor();
   optimumSpaceA();
   optimumSpaceB();

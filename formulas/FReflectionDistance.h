@@ -31,6 +31,10 @@ class FReflectionDistance : public FFormula {
   // <= 0.
   const double& Calculate() override;
 
+  // The reflection point alone, as Calculate() finds it, into _reflectionDistance and _result;
+  // errors as Calculate() up to 2200.
+  const double& ReflectionPoint();
+
   // The steps. Each overwrites _result with its value and returns it.
   // q = (h1 - h2) / (h1 + h2), the height asymmetry. Error 2201: h1 + h2 = 0.
   const double& parameterLittleQ();

@@ -202,6 +202,9 @@ int MwConvert::countDAZIZE(const std::string& line, const char* what) {
 
 void MwConvert::importDAZIZE(std::string_view bytes, MwProject& project) {
   MwTextInput in(bytes);
+  // The import only adds sites and paths: their look-ups and duplicate checks by name take
+  // constant time.
+  const MwStableNames names(project);
   try {
     const std::string first = needLine(in);
     std::string_view rest = first;

@@ -27,33 +27,6 @@ void TrimProfile(FSampleList& profile, double distance, bool objectsToo) {
     std::erase_if(profile.objects, [&](const auto& o) { return o->distance + o->width / 2.0 > distance; });
 }
 
-using MwoList = std::vector<std::unique_ptr<MwMwo>>;
-
-// The i-th object of class T in list order.
-template <class T>
-T* nthOf(const MwoList& list, unsigned i) {
-  for (const auto& entry : list)
-    if (auto* object = dynamic_cast<T*>(entry.get()); object && i-- == 0) return object;
-  return nullptr;
-}
-
-// The 1-based number of an object among the objects of class T; -1 when absent.
-template <class T>
-int numberAmong(const MwoList& list, const MwMwo* object) {
-  int number = 0;
-  for (const auto& entry : list) {
-    if (!dynamic_cast<const T*>(entry.get())) continue;
-    ++number;
-    if (entry.get() == object) return number;
-  }
-  return -1;
-}
-
-template <class T>
-int countOf(const MwoList& list) {
-  return int(std::count_if(list.begin(), list.end(), [](const auto& e) { return dynamic_cast<const T*>(e.get()); }));
-}
-
 int truncToInt(double v) {
   if (!std::isfinite(v)) return 0;
   return int(std::clamp(std::trunc(v), double(INT_MIN), double(INT_MAX)));
@@ -75,8 +48,13 @@ MwProject& MwProject::operator=(const MwProject& other) {
 void MwProject::appendMwo(MwMwo* object) {
   if (FindMwo(object) != kNotFound) return;
   mwoList.emplace_back(object);
+  if (_stableNames) _stableNames->insert(object);
+  if (_detachedRecords == 0) return;
   for (auto& record : undoList)
-    if (record->mwo == object) record->detached = false;
+    if (record->mwo == object && record->detached) {
+      record->detached = false;
+      --_detachedRecords;
+    }
 }
 
 // Takes an object out of the list and hands it to the record. An object that is not in the list
@@ -86,10 +64,20 @@ bool MwProject::takeOutMwo(MwMwo* object, MwUndo& record) {
   if (it == mwoList.end()) return false;
   it->release();
   mwoList.erase(it);
+  ListChanged();
+  if (_stableNames) {
+    // Rare: a pass that also takes objects out indexes the names anew.
+    _stableNames = std::make_unique<StableNames>();
+    for (const auto& entry : mwoList) _stableNames->insert(entry.get());
+  }
   // A selection never points at an object outside the project.
   if (selectedMwo == object) selectedMwo = nullptr;
   for (auto& other : undoList)
-    if (other->mwo == object) other->detached = false;
+    if (other->mwo == object && other->detached) {
+      other->detached = false;
+      --_detachedRecords;
+    }
+  if (!record.detached) ++_detachedRecords;
   record.detached = true;
   return true;
 }
@@ -139,8 +127,46 @@ void MwProject::applyTemplate(MwNormalPath& path) const {
   path.system.frequency.bandFrequency = first->system.frequency.bandFrequency;
 }
 
+namespace {
+// What makes two paths the same path: the kind (with or without repeater), the repeater and the
+// two ends in either order.
+std::string endsKey(const MwPath& path) {
+  const auto* repeater = asRepeater(&path);
+  const bool ordered = path.siteAName < path.siteBName;
+  std::string key = repeater ? "R" + repeater->repeaterSiteName : "N";
+  key += '\0';
+  key += ordered ? path.siteAName : path.siteBName;
+  key += '\0';
+  key += ordered ? path.siteBName : path.siteAName;
+  return key;
+}
+}  // namespace
+
+void MwProject::StableNames::insert(MwMwo* object) {
+  if (auto* site = dynamic_cast<MwSite*>(object)) {
+    sites.emplace(site->storedName(), site);
+  } else if (auto* path = dynamic_cast<MwPath*>(object)) {
+    paths.emplace(path->siteAName, path);
+    paths.emplace(path->siteBName, path);
+    if (const auto* repeater = asRepeater(path)) paths.emplace(repeater->repeaterSiteName, path);
+    paths.emplace(path->name(), path);
+    pathEnds.insert(endsKey(*path));
+  }
+}
+
+MwStableNames::MwStableNames(MwProject& project) : _project(project) {
+  if (_project._stableNamesDepth++ > 0) return;
+  _project._stableNames = std::make_unique<MwProject::StableNames>();
+  for (const auto& entry : _project.mwoList) _project._stableNames->insert(entry.get());
+}
+
+MwStableNames::~MwStableNames() {
+  if (--_project._stableNamesDepth == 0) _project._stableNames.reset();
+}
+
 bool MwProject::IsDuplicated(MwPath* path) const {
   if (!path) return false;
+  if (_stableNames) return _stableNames->pathEnds.count(endsKey(*path)) != 0;
   const auto* repeater = asRepeater(path);
   for (const auto& entry : mwoList) {
     const auto* other = dynamic_cast<const MwPath*>(entry.get());
@@ -251,22 +277,65 @@ int MwProject::FindLink(const MwLink* link) const {
 }
 
 int MwProject::FindMwo(const MwMwo* object) const {
-  for (std::size_t i = 0; i < mwoList.size(); ++i)
-    if (mwoList[i].get() == object) return int(i);
-  return kNotFound;
+  const auto& places = positions().places;
+  const auto it = places.find(object);
+  return it == places.end() ? kNotFound : it->second.list;
 }
 
-MwSite* MwProject::GetSite(unsigned i) const { return nthOf<MwSite>(mwoList, i); }
+const MwProject::Positions& MwProject::positions() const {
+  Positions& p = _positions;
+  const bool appendedOnly = p.generation == _listGeneration && p.indexed <= mwoList.size() &&
+                            (p.indexed == 0 || mwoList[p.indexed - 1].get() == p.lastIndexed);
+  if (!appendedOnly) {
+    p = Positions();
+    p.generation = _listGeneration;
+  }
+  for (; p.indexed < mwoList.size(); ++p.indexed) {
+    MwMwo* object = mwoList[p.indexed].get();
+    p.lastIndexed = object;
+    if (!object) continue;
+    Positions::Place place;
+    place.list = int(p.indexed);
+    if (auto* site = dynamic_cast<MwSite*>(object)) {
+      place.number = int(p.sites.size());
+      p.sites.push_back(site);
+      if (dynamic_cast<MwPassiveRepeaterSite*>(site)) ++p.repeaters;
+    } else if (auto* path = dynamic_cast<MwPath*>(object)) {
+      place.number = int(p.paths.size());
+      place.firstLeg = int(p.legPaths.size());
+      p.paths.push_back(path);
+      p.legPaths.insert(p.legPaths.end(), asRepeater(path) ? 2 : 1, unsigned(place.number));
+    }
+    p.places.emplace(object, place);
+  }
+  return p;
+}
 
-MwPath* MwProject::GetPath(unsigned i) const { return nthOf<MwPath>(mwoList, i); }
+MwSite* MwProject::GetSite(unsigned i) const {
+  const auto& sites = positions().sites;
+  return i < sites.size() ? sites[i] : nullptr;
+}
+
+MwPath* MwProject::GetPath(unsigned i) const {
+  const auto& paths = positions().paths;
+  return i < paths.size() ? paths[i] : nullptr;
+}
 
 MwSite* MwProject::GetSite(const std::string& name) const {
+  if (_stableNames) {
+    const auto it = _stableNames->sites.find(name);
+    return it == _stableNames->sites.end() ? nullptr : it->second;
+  }
   for (const auto& entry : mwoList)
     if (auto* site = dynamic_cast<MwSite*>(entry.get()); site && site->storedName() == name) return site;
   return nullptr;
 }
 
 MwPath* MwProject::GetPath(const std::string& text) const {
+  if (_stableNames) {
+    const auto it = _stableNames->paths.find(text);
+    return it == _stableNames->paths.end() ? nullptr : it->second;
+  }
   for (const auto& entry : mwoList) {
     auto* path = dynamic_cast<MwPath*>(entry.get());
     if (path && (usesSite(*path, text) || path->name() == text)) return path;
@@ -275,53 +344,44 @@ MwPath* MwProject::GetPath(const std::string& text) const {
 }
 
 MwPath* MwProject::GetLeg(unsigned i, unsigned* kind) const {
-  for (const auto& entry : mwoList) {
-    auto* path = dynamic_cast<MwPath*>(entry.get());
-    if (!path) continue;
-    const unsigned legs = asRepeater(path) ? 2 : 1;
-    if (i < legs) {
-      if (kind) *kind = legs == 1 ? 0 : i + 1;
-      return path;
-    }
-    i -= legs;
-  }
-  return nullptr;
+  const Positions& p = positions();
+  if (i >= p.legPaths.size()) return nullptr;
+  MwPath* path = p.paths[p.legPaths[i]];
+  if (kind) *kind = asRepeater(path) ? i - unsigned(p.places.at(path).firstLeg) + 1 : 0;
+  return path;
 }
 
 int MwProject::GetPathIndex(unsigned leg) const {
-  if (leg == 0) return -1;
-  unsigned kind = 0;
-  const MwPath* path = GetLeg(leg - 1, &kind);
-  return path ? FindPath(path) : -1;
+  const auto& legPaths = positions().legPaths;
+  return leg == 0 || leg > legPaths.size() ? -1 : int(legPaths[leg - 1]) + 1;
 }
 
-int MwProject::FindPath(const MwPath* path) const { return numberAmong<MwPath>(mwoList, path); }
+namespace {
+// The 1-based number of an object among the objects of class T; -1 when absent.
+template <class T>
+int numberAmong(const auto& places, const MwMwo* object) {
+  const auto it = places.find(object);
+  return it != places.end() && dynamic_cast<const T*>(object) ? it->second.number + 1 : -1;
+}
+}  // namespace
 
-int MwProject::FindSite(const MwSite* site) const { return numberAmong<MwSite>(mwoList, site); }
+int MwProject::FindPath(const MwPath* path) const { return numberAmong<MwPath>(positions().places, path); }
+
+int MwProject::FindSite(const MwSite* site) const { return numberAmong<MwSite>(positions().places, site); }
 
 int MwProject::FindLeg(const MwPath* path) const {
-  int leg = 1;
-  for (const auto& entry : mwoList) {
-    const auto* p = dynamic_cast<const MwPath*>(entry.get());
-    if (!p) continue;
-    if (p == path) return leg;
-    leg += asRepeater(p) ? 2 : 1;
-  }
-  return -1;
+  const auto& places = positions().places;
+  const auto it = places.find(path);
+  return it != places.end() && path ? it->second.firstLeg + 1 : -1;
 }
 
-int MwProject::GetNumberOfSites() const { return countOf<MwSite>(mwoList); }
+int MwProject::GetNumberOfSites() const { return int(positions().sites.size()); }
 
-int MwProject::GetNumberOfRepeaters() const { return countOf<MwPassiveRepeaterSite>(mwoList); }
+int MwProject::GetNumberOfRepeaters() const { return positions().repeaters; }
 
-int MwProject::GetNumberOfPaths() const { return countOf<MwPath>(mwoList); }
+int MwProject::GetNumberOfPaths() const { return int(positions().paths.size()); }
 
-int MwProject::GetNumberOfLegs() const {
-  int legs = 0;
-  for (const auto& entry : mwoList)
-    if (const auto* path = dynamic_cast<const MwPath*>(entry.get())) legs += asRepeater(path) ? 2 : 1;
-  return legs;
-}
+int MwProject::GetNumberOfLegs() const { return int(positions().legPaths.size()); }
 
 MwPoint MwProject::GetPointOfSite(const std::string& name) const {
   const MwSite* site = GetSite(name);
@@ -388,8 +448,7 @@ void MwProject::Update() {
 }
 
 void MwProject::removeNullMwos() {
-  for (std::size_t i = mwoList.size(); i-- > 0;)
-    if (!mwoList[i]) mwoList.erase(mwoList.begin() + std::ptrdiff_t(i));
+  if (std::erase(mwoList, nullptr)) ListChanged();
 }
 
 void MwProject::removeNullLinks() {
@@ -463,6 +522,8 @@ void MwProject::Clear() {
   undoList.clear();
   linkList.clear();
   mwoList.clear();
+  ListChanged();
+  _detachedRecords = 0;
   undoCounter = 0;
   undoPosition = 0;
   unnamedSiteCounter = 0;
@@ -496,13 +557,18 @@ void MwProject::assign(const MwProject& other) {
   undoList.clear();
   linkList.clear();
   mwoList.clear();
+  ListChanged();
+  _detachedRecords = 0;
   selectedMwo = nullptr;
   // The copies are the other project's objects as they are: the first-path template must not
   // overwrite them while they are added.
   useFirstPathAsTemplate = false;
-  for (const auto& entry : other.mwoList)
-    if (entry)
-      if (auto clone = cloneByClass(*entry)) Add(clone.release());
+  {
+    const MwStableNames names(*this);
+    for (const auto& entry : other.mwoList)
+      if (entry)
+        if (auto clone = cloneByClass(*entry)) Add(clone.release());
+  }
   useFirstPathAsTemplate = other.useFirstPathAsTemplate;
   for (const auto& link : other.linkList)
     if (link) linkList.push_back(std::make_unique<MwLink>(*link));

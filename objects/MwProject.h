@@ -2,11 +2,18 @@
 // The document's root: owns every site and path (one list, insertion order), the links and the
 // undo history, and the project-wide data. Objects refer to one another by name; the lookups here
 // resolve those names.
+//
+// The look-ups by number (GetPath(i), GetLeg, FindPath, the counts ...) use an index of the list
+// that follows objects appended to mwoList (by the project or directly) and objects taken out by
+// the project, so that a walk over every path or leg stays linear. Code that otherwise takes
+// objects out of mwoList or reorders it calls ListChanged().
 #include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "objects/MwLink.h"
@@ -104,6 +111,9 @@ class MwProject : public MwMwo {
   void removeEmptyLinks();
   void removeSamplesGreaterThanDistance();
 
+  // Tells the look-ups by number that mwoList was changed other than by appending.
+  void ListChanged() { ++_listGeneration; }
+
   MwProjectData projectData;
   MwPosition layoutCentre;
   double cLon = 0.0;  // dB: 3 Europe/Africa, -3 the Americas, 0 elsewhere
@@ -121,10 +131,57 @@ class MwProject : public MwMwo {
   std::int32_t versionRead = 0;
 
  private:
+  friend class MwStableNames;
+
+  // Where each site and path stands in mwoList, indexed up to `indexed` entries.
+  struct Positions {
+    struct Place {
+      int list = 0;      // position in mwoList
+      int number = 0;    // 0-based among the sites, or among the paths
+      int firstLeg = 0;  // paths: 0-based number of the first leg
+    };
+    std::uint64_t generation = 0;
+    std::size_t indexed = 0;
+    const MwMwo* lastIndexed = nullptr;
+    std::vector<MwSite*> sites;
+    std::vector<MwPath*> paths;
+    std::vector<unsigned> legPaths;  // per leg, the 0-based number of its path
+    int repeaters = 0;
+    std::unordered_map<const MwMwo*, Place> places;
+  };
+  // The names and path ends while an MwStableNames lives.
+  struct StableNames {
+    std::unordered_map<std::string, MwSite*> sites;
+    std::unordered_map<std::string, MwPath*> paths;
+    std::unordered_set<std::string> pathEnds;
+    void insert(MwMwo* object);
+  };
+  const Positions& positions() const;
   std::vector<MwPath*> pathsWhere(const std::function<bool(MwPath&)>& condition) const;
   void appendMwo(MwMwo* object);
   bool takeOutMwo(MwMwo* object, MwUndo& record);
   void applyTemplate(MwNormalPath& path) const;
   void trimProfiles(bool objectsToo);
   std::unique_ptr<MwLink> takeOutLink(const MwLink* link);
+
+  std::uint64_t _listGeneration = 1;
+  mutable Positions _positions;
+  int _detachedRecords = 0;  // undo records that own their object at the moment
+  std::unique_ptr<StableNames> _stableNames;
+  int _stableNamesDepth = 0;
+};
+
+// For a pass that adds many sites and paths (an import, a copy of a project) or looks many up by
+// name (the report file): while it lives, the project's look-ups by name and the duplicate check
+// of Add take constant time. The names of the sites and paths in the project must not change
+// while it lives; adding objects through Add and taking them out is allowed.
+class MwStableNames {
+ public:
+  explicit MwStableNames(MwProject& project);
+  ~MwStableNames();
+  MwStableNames(const MwStableNames&) = delete;
+  MwStableNames& operator=(const MwStableNames&) = delete;
+
+ private:
+  MwProject& _project;
 };

@@ -1,20 +1,26 @@
 #include "platform/MessageList.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/XMsg.h"
 
 int MessageList::AddString(const std::string& text, bool selected, std::uint32_t itemData) {
+  // Only the first of equal texts is indexed: a text added many times is found in one step.
+  const bool known = FindString(text) >= 0;
   _strings.push_back(text);
   _itemData.push_back(itemData);
   const int index = int(_strings.size()) - 1;
+  if (!known) _byHash.emplace(std::hash<std::string>{}(text), index);
   if (selected) Select(index);
   return index;
 }
 
 int MessageList::FindString(const std::string& text) const {
-  const auto it = std::find(_strings.begin(), _strings.end(), text);
-  return it == _strings.end() ? -1 : int(it - _strings.begin());
+  const auto [begin, end] = _byHash.equal_range(std::hash<std::string>{}(text));
+  for (auto it = begin; it != end; ++it)
+    if (_strings[std::size_t(it->second)] == text) return it->second;
+  return -1;
 }
 
 bool MessageList::Contains(const std::string& text) const { return FindString(text) >= 0; }
@@ -54,5 +60,6 @@ bool MessageList::IsSelected(int index) const {
 void MessageList::Clear() {
   _strings.clear();
   _itemData.clear();
+  _byHash.clear();
   _selected.clear();
 }

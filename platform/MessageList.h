@@ -3,6 +3,7 @@
 // an ordered list of texts, a 32-bit datum per text and a set of selected indices.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class MessageList {
@@ -34,4 +35,7 @@ class MessageList {
   std::vector<std::string> _strings;
   std::vector<std::uint32_t> _itemData;
   std::vector<int> _selected;  // ascending
+  // Index of every text by its hash, so that a run that checks each new message against the
+  // earlier ones stays linear.
+  std::unordered_multimap<std::size_t, int> _byHash;
 };

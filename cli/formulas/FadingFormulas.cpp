@@ -10,6 +10,20 @@
 
 namespace {
 
+// The calculator's flat fading prediction keeps the profile that it reads.
+class FlatFadingWithProfile : public FFlatFadingPrediction {
+ public:
+  FlatFadingWithProfile(FSampleList profile, double distance, double frequency, double refractivity,
+                        double fadingMargin, double inclination, double waterAltitude, double c0, double cLon,
+                        double cLat, double latitude, int pathType, std::ostream* log)
+      : FFlatFadingPrediction(distance, frequency, refractivity, fadingMargin, inclination, waterAltitude, c0,
+                              cLon, cLat, latitude, pathType, &_ownProfile, log),
+        _ownProfile(std::move(profile)) {}
+
+ private:
+  FSampleList _ownProfile;
+};
+
 std::unique_ptr<FFormula> makeFlatFading(const FormulaArgs& a, std::ostream* log) {
   if (a.Has("profile") && a.Has("coastalLength"))
     throw FormulaUsageError("profile= and coastalLength= exclude each other");
@@ -19,12 +33,10 @@ std::unique_ptr<FFormula> makeFlatFading(const FormulaArgs& a, std::ostream* log
   const double c0 = a.Number("c0"), cLon = a.Number("cLon"), cLat = a.Number("cLat");
   const double latitude = a.Number("latitude");
   const int pathType = a.Int("pathType");
-  if (a.Has("profile")) {
-    const FSampleList profile = a.Profile("profile");
-    return std::make_unique<FFlatFadingPrediction>(distance, frequency, refractivity, fadingMargin,
-                                                   inclination, waterAltitude, c0, cLon, cLat, latitude,
-                                                   pathType, &profile, log);
-  }
+  if (a.Has("profile"))
+    return std::make_unique<FlatFadingWithProfile>(a.Profile("profile"), distance, frequency, refractivity,
+                                                   fadingMargin, inclination, waterAltitude, c0, cLon, cLat,
+                                                   latitude, pathType, log);
   return std::make_unique<FFlatFadingPrediction>(distance, frequency, refractivity, fadingMargin, inclination,
                                                  waterAltitude, c0, cLon, cLat, latitude, pathType,
                                                  a.Number("coastalLength"), log);

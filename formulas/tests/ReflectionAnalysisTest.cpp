@@ -349,6 +349,22 @@ TEST_F(ReflectionAnalysisTest, AnAntennaBelowTheTangentPlaneLeavesNoArea) {
   }
 }
 
+TEST_F(ReflectionAnalysisTest, APlaneWithTheAntennasOnEitherSideReflectsNothing) {
+  // Antenna tops at 266 + 40 = 306 m and 100 + 40 = 140 m; the level stretch 2 .. 4 km at 223 m
+  // lies 83 m below the one and 83 m above the other, as whole-metre elevation data easily gives.
+  // No ray between the antennas is reflected by it, and the rest of the path is still analysed.
+  FReflectionAnalysis a = analysis(profileOf({at(0, 266, kMeadow), at(2, 223, kMeadow), at(4, 223, kMeadow),
+                                              at(6, 150, kWater), at(10, 100, kMeadow)}),
+                                   {.heightA = 40, .heightB = 40});
+  EXPECT_EQ(Raised(a), "none");
+  EXPECT_EQ(results.entries.size(), 14u) << "a record for every k factor";
+  for (const auto& record : results.entries)
+    for (const auto& found : record->areas) {
+      EXPECT_FALSE(found->reflectionPoint.distance > 2 && found->reflectionPoint.distance < 4)
+          << "k " << record->kFactor << ": " << found->reflectionPoint.distance << " km";
+    }
+}
+
 TEST_F(ReflectionAnalysisTest, DiversityAddsTheSecondPathDifferenceAndTheEffectiveness) {
   // The point at 5 km of the level path at k 1.33, tangent heights 28.5245 m. At 10.5 GHz the
   // path difference grows with the frequency: 5.42434 * 1.05 = 5.69556. A 6 m spacing: the

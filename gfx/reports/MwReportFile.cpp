@@ -5,6 +5,7 @@
 #include "gfx/reports/MwGfxLinkPerformance.h"
 #include "gfx/reports/MwGfxPathPerformance.h"
 #include "gfx/reports/MwGfxSpaceDiv.h"
+#include "objects/MwProject.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ const MwReportFamily* FindReportFamily(std::string_view name) {
 
 void WriteReportFile(std::ostream& out, MwProject& project, const MwPreferences& preferences,
                      const std::vector<std::string>& families) {
+  // Every page looks up its sites by name; the project does not change while it is written.
+  const MwStableNames names(project);
   for (const MwReportFamily& family : kFamilies)
     if (families.empty() || std::find(families.begin(), families.end(), family.name) != families.end())
       family.writePages(out, project, preferences);

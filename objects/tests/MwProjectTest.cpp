@@ -249,6 +249,128 @@ TEST_F(ProjectTest, TheNameIndexAnswersAsTheLookups) {
   }
 }
 
+// The look-ups by number keep an index of the list; after every kind of change they must answer
+// as a walk over the list does.
+void ExpectNumbersFollowTheList(const MwProject& project, const std::string& after) {
+  std::vector<MwSite*> sites;
+  std::vector<MwPath*> paths;
+  std::vector<std::pair<MwPath*, unsigned>> legs;
+  int repeaters = 0;
+  for (const auto& entry : project.mwoList) {
+    if (auto* s = dynamic_cast<MwSite*>(entry.get())) {
+      sites.push_back(s);
+      repeaters += dynamic_cast<MwPassiveRepeaterSite*>(s) != nullptr;
+    } else if (auto* p = dynamic_cast<MwPath*>(entry.get())) {
+      paths.push_back(p);
+      if (dynamic_cast<MwRepeaterPath*>(p)) {
+        legs.emplace_back(p, 1);
+        legs.emplace_back(p, 2);
+      } else {
+        legs.emplace_back(p, 0);
+      }
+    }
+  }
+  SCOPED_TRACE("after " + after);
+  ASSERT_EQ(project.GetNumberOfSites(), int(sites.size()));
+  ASSERT_EQ(project.GetNumberOfPaths(), int(paths.size()));
+  ASSERT_EQ(project.GetNumberOfLegs(), int(legs.size()));
+  EXPECT_EQ(project.GetNumberOfRepeaters(), repeaters);
+  for (unsigned i = 0; i < sites.size(); ++i) {
+    EXPECT_EQ(project.GetSite(i), sites[i]);
+    EXPECT_EQ(project.FindSite(sites[i]), int(i) + 1);
+  }
+  EXPECT_EQ(project.GetSite(unsigned(sites.size())), nullptr);
+  EXPECT_EQ(project.GetPath(unsigned(paths.size())), nullptr);
+  for (unsigned i = 0; i < paths.size(); ++i) {
+    EXPECT_EQ(project.GetPath(i), paths[i]);
+    EXPECT_EQ(project.FindPath(paths[i]), int(i) + 1);
+  }
+  for (unsigned i = 0; i < legs.size(); ++i) {
+    unsigned kind = 99;
+    EXPECT_EQ(project.GetLeg(i, &kind), legs[i].first) << "leg " << i;
+    EXPECT_EQ(kind, legs[i].second) << "leg " << i;
+    EXPECT_EQ(project.GetPathIndex(i + 1), project.FindPath(legs[i].first)) << "leg " << i;
+    if (legs[i].second < 2) {
+      EXPECT_EQ(project.FindLeg(legs[i].first), int(i) + 1) << "leg " << i;
+    }
+  }
+  for (int i = 0; i < project.GetItemsInMwoList(); ++i)
+    EXPECT_EQ(project.FindMwo(project.GetMwo(unsigned(i))), i);
+}
+
+TEST_F(ProjectTest, NumbersFollowEveryChangeOfTheList) {
+  MwSite* hamar = project.GetSite("Hamar");
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"a look-up", [] {}},
+      {"Add", [&] { project.Add(path("Bergen", "Hamar")); }},
+      {"a direct append",
+       [&] { project.mwoList.push_back(std::unique_ptr<MwMwo>(path("Hamar", "Bergen"))); }},
+      {"Delete of a site with its paths", [&] { project.Delete(hamar); }},
+      {"Undo", [&] { project.Undo(); }},
+      {"Redo", [&] { project.Redo(); }},
+      {"Undo and an Add at once",
+       [&] {
+         project.Undo();
+         project.Add(site("Moss"));
+       }},
+      {"a Delete and an Add that keep the size",
+       [&] {
+         project.Delete(project.GetSite("Moss"));
+         project.Add(site("Rygge"));
+       }},
+      {"a direct erase told by ListChanged",
+       [&] {
+         project.mwoList.erase(project.mwoList.begin());
+         project.ListChanged();
+       }},
+      {"Update", [&] { project.Update(); }},
+      {"a copy", [&] { project = MwProject(project); }},
+      {"Clear", [&] { project.Clear(); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    ExpectNumbersFollowTheList(project, name);
+  }
+}
+
+TEST_F(ProjectTest, StableNamesAnswerAsTheLinearLookups) {
+  project.Add(path("Hamar", "Bergen"));
+  const char* texts[] = {"Oslo",           "Bergen",  "Hamar", "R",   "Hamar - Oslo",
+                         "Hamar - Bergen", "Nowhere", "",      "Moss"};
+  std::vector<std::pair<MwSite*, MwPath*>> linear;
+  for (const char* text : texts) linear.emplace_back(project.GetSite(text), project.GetPath(text));
+  const MwStableNames names(project);
+  for (std::size_t i = 0; i < std::size(texts); ++i) {
+    EXPECT_EQ(project.GetSite(texts[i]), linear[i].first) << texts[i];
+    EXPECT_EQ(project.GetPath(texts[i]), linear[i].second) << texts[i];
+  }
+
+  // The duplicate check: either direction, with and without repeater.
+  const std::pair<MwPath*, bool> candidates[] = {
+      {path("Bergen", "Oslo"), true},
+      {path("Oslo", "Hamar"), false},
+      {repeaterPath("Oslo", "R", "Hamar"), true},
+      {repeaterPath("Oslo", "Q", "Hamar"), false},
+      {repeaterPath("Oslo", "R", "Bergen"), false},
+  };
+  for (const auto& [candidate, duplicated] : candidates) {
+    EXPECT_EQ(project.IsDuplicated(candidate), duplicated) << candidate->name();
+    delete candidate;
+  }
+
+  // What is added and taken out while the names are held is found, or no longer found.
+  project.Add(site("Moss"));
+  auto* added = path("Moss", "Oslo");
+  project.Add(added);
+  EXPECT_NE(project.GetSite("Moss"), nullptr);
+  EXPECT_EQ(project.GetPath("Moss"), added);
+  project.Add(path("Oslo", "Moss"));
+  EXPECT_EQ(project.GetNumberOfPaths(), 4) << "the reversed path is a duplicate";
+  project.Delete(project.GetSite("Moss"));
+  EXPECT_EQ(project.GetSite("Moss"), nullptr);
+  EXPECT_EQ(project.GetPath("Moss - Oslo"), nullptr);
+}
+
 TEST_F(ProjectTest, UpdateRemovesWhatNoLongerHolds) {
   osloBergen->geo.distance = 10.0;
   auto& profile = osloBergen->geo.grazingAngle.profile;

@@ -46,6 +46,17 @@ TEST(MessageList, HoldsTextsWithDataAndSelection) {
   EXPECT_TRUE(list.GetSelIndices().empty());
 }
 
+TEST(MessageList, FindsTheFirstOfEqualTexts) {
+  MessageList list;
+  for (int round = 0; round < 2; ++round) {
+    for (const char* text : {"b", "a", "b", "", "a"}) list.AddString(text);
+    const std::pair<const char*, int> expected[] = {{"a", 1}, {"b", 0}, {"", 3}, {"c", -1}, {"A", -1}};
+    for (const auto& [text, index] : expected) EXPECT_EQ(list.FindString(text), index) << "'" << text << "'";
+    list.Clear();
+    EXPECT_FALSE(list.Contains("a")) << "after Clear";
+  }
+}
+
 TEST(Date, DayNumbersRoundTrip) {
   const Date cases[] = {Date(1970, 1, 1), Date(2000, 2, 29), Date(2026, 12, 12), Date(1, 1, 1), Date(9999, 12, 31)};
   for (const Date& d : cases) EXPECT_EQ(Date::FromDayNumber(d.DayNumber()), d) << d.AsString();
