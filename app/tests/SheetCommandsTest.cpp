@@ -90,10 +90,10 @@ TEST_F(SheetCommands, ADoubleClickOnAMessageOpensTheSheetOfItsPath) {
     titles << dialog.windowTitle() + ": " + pages.join(", ");
   };
   for (int row : {0, 1}) {
-    QListWidgetItem* item = view->item(row);
+    QListWidgetItem* item = view->List().item(row);
     // A double click: the first click, then the second, which Qt reports as the double click.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+    QTest::mouseClick(view->List().viewport(), Qt::LeftButton, {}, view->List().visualItemRect(item).center());
+    QTest::mouseDClick(view->List().viewport(), Qt::LeftButton, {}, view->List().visualItemRect(item).center());
   }
   EXPECT_EQ(titles, (QStringList{"Oslo - Drammen: General, Path type, Terrain type",
                                  "Oslo - Drammen: Configuration, Equipment, Diversity, Fading parameters, "
