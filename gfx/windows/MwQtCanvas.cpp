@@ -54,6 +54,7 @@ void MwQtCanvas::SetPen(const MwPen& pen) {
   } else {
     p.setWidthF(pen.width);
   }
+  if (pen.dashed) p.setStyle(Qt::DashLine);
   _painter.setPen(p);
 }
 
