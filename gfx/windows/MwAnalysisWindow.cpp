@@ -245,13 +245,15 @@ bool MwAnalysisWindow::Initialize(MwWindowDC* dc) {
   yScale = (profileArea.top - profileArea.bottom) / heightRange * 0.9;
   needsLayout = false;
   laidOut = true;
+  layoutPrinting = IsPrinting();
   return true;
 }
 
 // --- painting -------------------------------------------------------------------------------------------
 
 void MwAnalysisWindow::Paint(MwWindowDC& dc) {
-  if (needsLayout || !laidOut) Initialize(&dc);
+  // A printed page leaves room for the legend of the terrain colours.
+  if (needsLayout || !laidOut || layoutPrinting != IsPrinting()) Initialize(&dc);
   if (!laidOut) return;
   DrawWorkingAreaRect(dc);
   DrawHeader(dc);
@@ -337,7 +339,7 @@ void MwAnalysisWindow::DrawWorkingAreaRect(MwWindowDC& dc) {
 }
 
 void MwAnalysisWindow::DrawTerrainRect(MwWindowDC& dc, const MwGfxRect& rect) {
-  if (dc.IsPrinter()) {
+  if (IsPrinting() || dc.IsPrinter()) {
     // A legend of the terrain colours above the strip.
     dc.NormalFont("Arial", 25);
     const int step = (rect.right - rect.left) / 10;

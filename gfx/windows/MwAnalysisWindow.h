@@ -105,6 +105,7 @@ class MwAnalysisWindow : public MwGfxWindow {
 
   bool needsLayout = true;
   bool laidOut = false;
+  bool layoutPrinting = false;
   bool showHeightLines = true;
   bool showReflectionAreas = true;
   bool showReflectionPoints = true;
