@@ -340,15 +340,17 @@ void MwAnalysisWindow::DrawWorkingAreaRect(MwWindowDC& dc) {
 
 void MwAnalysisWindow::DrawTerrainRect(MwWindowDC& dc, const MwGfxRect& rect) {
   if (IsPrinting() || dc.IsPrinter()) {
-    // A legend of the terrain colours above the strip.
+    // A legend of the terrain colours in two rows of five under the strip, where the printed
+    // page leaves room for it and the distance labels above the strip are not overwritten.
     dc.NormalFont("Arial", 25);
-    const int step = (rect.right - rect.left) / 10;
+    const int step = (rect.right - rect.left) / 5;
     for (int type = 0; type < 10; ++type) {
-      const int x = rect.left + type * step;
+      const int x = rect.left + (type % 5) * step;
+      const int top = rect.bottom - 30 - (type / 5) * 45;
       dc.Pen(MwPen{kBlack, 1});
       dc.Brush(MwBrush{terrainColour(type)});
-      dc.Rectangle(MwGfxRect{x, rect.top + 45, x + 100, rect.top + 20});
-      dc.PrintText(x + 110, -(rect.top + 45), FTerrainType(type).tellTypeAsString(), kAlignLeft);
+      dc.Rectangle(MwGfxRect{x, top, x + 100, top - 25});
+      dc.PrintText(x + 110, -top, FTerrainType(type).tellTypeAsString(), kAlignLeft);
     }
   }
   auto fill = [&](double from, double to, MwColour colour) {
