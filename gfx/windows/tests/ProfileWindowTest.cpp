@@ -134,6 +134,12 @@ TEST_F(Profile, TerrainBeamFresnelZoneAndAntennasStandWhereTheMappingPutsThem) {
   EXPECT_EQ(canvas->common.FindText("130.0"), nullptr);
   // The title block.
   EXPECT_NE(canvas->common.FindText("A          to"), nullptr);
+
+  // The mouse over the hill reads its height above sea level, without the bulge.
+  EXPECT_EQ(window->PointHint({1358, -468}),
+            "Distance = 5.00   km  Height = 120.0 m, Other reflective areas");
+  EXPECT_EQ(window->PointHint({1358, -1875}), "Distance = 5.00   km, Other reflective areas");
+  EXPECT_EQ(window->PointHint({1358, -200}), "");
   EXPECT_NE(canvas->common.FindText("1.1"), nullptr);
 }
 
