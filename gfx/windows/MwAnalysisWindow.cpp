@@ -551,8 +551,12 @@ void MwAnalysisWindow::DrawProfile(MwWindowDC& dc) {
     column.push_back(i);
   }
   flushColumn();
-  // Points beyond the top or bottom edge interrupt the line.
-  drawBroken(dc, points, [&](MwGfxPoint p) { return p.y > profileArea.top || p.y < profileArea.bottom; });
+  // Points beyond the top or bottom edge interrupt the line; samples of a damaged profile that lie
+  // outside the leg are not drawn either.
+  drawBroken(dc, points, [&](MwGfxPoint p) {
+    return p.y > profileArea.top || p.y < profileArea.bottom || p.x < profileArea.left ||
+           p.x > profileArea.right;
+  });
 }
 
 // --- mouse ---------------------------------------------------------------------------------------------

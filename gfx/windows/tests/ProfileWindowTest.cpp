@@ -171,6 +171,19 @@ TEST_F(Profile, ALegThatCannotBeDrawnShowsWhatIsMissing) {
   EXPECT_EQ(canvas->common.FindText("No frequency given for path"), nullptr);
 }
 
+TEST_F(Profile, SamplesOutsideTheLegAreNeitherDrawnNorScaled) {
+  normal->geo.grazingAngle.profile.Add(std::make_unique<FSample>(-2.0, 2000.0));
+  normal->geo.grazingAngle.profile.Add(std::make_unique<FSample>(14.0, 3000.0));
+  Draw();
+  ASSERT_TRUE(window->WindowOK());
+  EXPECT_EQ(window->Lowest(), 90);
+  EXPECT_NEAR(window->Highest(), 120 + 5.0 * 5.0 / (12.74 * 1.33), 1e-3);
+  const auto terrain = Drawn(MwRecordedPrimitive::Kind::Polyline, MwPen{kBlack, 5});
+  ASSERT_EQ(terrain.size(), 1u);
+  EXPECT_EQ(terrain[0]->points.front().x, 112);
+  EXPECT_EQ(terrain[0]->points.back().x, 2604);
+}
+
 TEST_F(Profile, HeightStepsRoundTheLowestLevelDown) {
   struct Case {
     double low;
