@@ -5,6 +5,13 @@
 #include "objects/MwPath.h"
 #include "objects/MwProject.h"
 
+namespace {
+
+constexpr int kProfileMenu[] = {cm::AntennaHeights, cm::ProfileSheet, 0, cm::CalculatePath,
+                                cm::CalculateProject};
+
+}  // namespace
+
 MwProfileAnalys::MwProfileAnalys(MwDocument& document, const MwPreferences& preferences)
     : MwAnalysisWindow(&document.Project()), MwView(document) {
   SetPreferences(&preferences);
@@ -34,4 +41,12 @@ void MwProfileAnalys::Command(int id) {
   if (id == cm::ShowHeightLines) CmShowHeightLines();
   if (id == cm::ShowReflectionPoints) CmShowReflectionPoints();
   if (id == cm::ShowReflectionAreas) CmShowReflectionAreas();
+}
+
+std::span<const int> MwProfileAnalys::ContextMenu() const { return kProfileMenu; }
+
+void MwProfileAnalys::EvRButtonDown(MwGfxPoint p, QPoint global) {
+  const MwGfxRect& area = ProfileArea();
+  if (WindowOK() && p.x > area.left && p.x < area.right && p.y < area.top && p.y > area.bottom)
+    emit contextMenuRequested(global);
 }

@@ -28,4 +28,13 @@ class MwProfileAnalys : public MwAnalysisWindow, public MwView {
   // The three display switches, checked while on.
   MwCommandState CommandState(int id) const override;
   void Command(int id) override;
+  // Antenna heights, Profile, Calculate path and Calculate project; shown by the right button
+  // inside the drawing of a valid profile only (Alt+F10 does not open it).
+  std::span<const int> ContextMenu() const override;
+
+ signals:
+  void contextMenuRequested(const QPoint& global);
+
+ protected:
+  void EvRButtonDown(MwGfxPoint point, QPoint global) override;
 };

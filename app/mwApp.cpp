@@ -330,8 +330,12 @@ MwView* mwApp::createView(int windowId) {
               [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
       return view;
     }
-    case MwView::kProfileAnalysis:
-      return new MwProfileAnalys(*document, preferences);
+    case MwView::kProfileAnalysis: {
+      auto* view = new MwProfileAnalys(*document, preferences);
+      connect(view, &MwProfileAnalys::contextMenuRequested, frame.get(),
+              [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
+      return view;
+    }
     case MwView::kPathPerformance:
       return new MwPerformance(*document, preferences);
     case MwView::kProfileReports: {
@@ -528,7 +532,9 @@ MwCommandState mwApp::CommandState(int id) const {
       return {false, false};
     case MwRule::View: {
       MwView* view = ActiveView();
-      if (view && id == cm::ContextMenu) return {!view->ContextMenu().empty(), false};
+      // The path profile's menu comes with the right button only.
+      if (view && id == cm::ContextMenu)
+        return {!view->ContextMenu().empty() && view->WindowId() != MwView::kProfileAnalysis, false};
       if (view && view->CommandState(id).enabled) return view->CommandState(id);
       MwGfxWindow* gfx = view ? view->GfxWindow() : nullptr;
       if (!gfx) return {false, false};

@@ -1,5 +1,6 @@
 // The path profile view: opened at the selected path's first leg, paged over every leg of the
 // project with PageDown and PageUp, its display switches checked in its View menu.
+#include <QAction>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -98,6 +99,30 @@ TEST_F(ProfileView, TheDisplaySwitchesAreCheckedWhileOn) {
   }
   // The calculation of the path shown is there for this view too.
   EXPECT_TRUE(Enabled(cm::CalculatePath));
+}
+
+TEST_F(ProfileView, TheRightButtonInsideTheDrawingOpensTheMenu) {
+  ShowProfile();
+  ASSERT_TRUE(View().WindowOK());
+  // The menu that comes up is read and closed again.
+  auto rightClick = [this](MwGfxPoint point) {
+    QStringList texts;
+    QTimer::singleShot(50, [&texts] {
+      if (QWidget* menu = QApplication::activePopupWidget()) {
+        for (QAction* action : menu->actions()) texts << (action->isSeparator() ? "-" : action->text());
+        menu->close();
+      }
+    });
+    QTest::mouseClick(View().viewport(), Qt::RightButton, {}, View().TransformLP2DP(point));
+    QTest::qWait(100);
+    return texts;
+  };
+  const MwGfxRect area = View().ProfileArea();
+  const MwGfxPoint inside{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+  EXPECT_EQ(rightClick(inside), (QStringList{"&Antenna heights...", "&Profile...", "-",
+                                             "Ca&lculate path...\tAlt+F9", "&Calculate project...\tF9"}));
+  EXPECT_TRUE(rightClick({area.left - 50, area.top + 50}).isEmpty()) << "outside the drawing";
+  EXPECT_FALSE(Enabled(cm::ContextMenu)) << "Alt+F10 has no effect here";
 }
 
 }  // namespace
