@@ -21,6 +21,7 @@
 #include "app/MwLinkLayout.h"
 #include "app/MwNetwork.h"
 #include "app/MwPreferenceStore.h"
+#include "app/MwProfileAnalys.h"
 #include "app/MwPrompts.h"
 #include "app/MwReportViews.h"
 #include "app/MwSheets.h"
@@ -329,6 +330,12 @@ MwView* mwApp::createView(int windowId) {
               [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
       return view;
     }
+    case MwView::kProfileAnalysis: {
+      auto* view = new MwProfileAnalys(*document, preferences);
+      connect(view, &MwProfileAnalys::contextMenuRequested, frame.get(),
+              [this, view](const QPoint& global) { frame->ShowContextMenu(*view, global); });
+      return view;
+    }
     case MwView::kPathPerformance:
       return new MwPerformance(*document, preferences);
     case MwView::kProfileReports: {
@@ -364,7 +371,7 @@ MwView* mwApp::ShowView(int windowId) {
   }
   // The report of the selected path.
   auto* path = dynamic_cast<MwPath*>(document->Project().selectedMwo);
-  if (path && windowId == MwView::kProfileReports) {
+  if (path && (windowId == MwView::kProfileReports || windowId == MwView::kProfileAnalysis)) {
     view->GfxWindow()->SetCurrentPageNo(document->Project().FindLeg(path));
     view->GfxWindow()->VnInvalid();
   }
@@ -509,6 +516,10 @@ MwCommandState mwApp::CommandState(int id) const {
       return {!messages.IsEmpty(), false};
     case MwRule::SelectedPath: {
       const MwView* view = ActiveView();
+      // The path profile view calculates the path it shows.
+      if (const auto* profile = dynamic_cast<const MwProfileAnalys*>(view);
+          profile && id == cm::CalculatePath)
+        return {profile->ShownPath() != nullptr, false};
       return {project && view && view->WindowId() == MwView::kNetwork &&
                   dynamic_cast<MwPath*>(project->selectedMwo) != nullptr,
               false};
@@ -521,7 +532,9 @@ MwCommandState mwApp::CommandState(int id) const {
       return {false, false};
     case MwRule::View: {
       MwView* view = ActiveView();
-      if (view && id == cm::ContextMenu) return {!view->ContextMenu().empty(), false};
+      // The path profile's menu comes with the right button only.
+      if (view && id == cm::ContextMenu)
+        return {!view->ContextMenu().empty() && view->WindowId() != MwView::kProfileAnalysis, false};
       if (view && view->CommandState(id).enabled) return view->CommandState(id);
       MwGfxWindow* gfx = view ? view->GfxWindow() : nullptr;
       if (!gfx) return {false, false};
@@ -608,7 +621,10 @@ void mwApp::Command(int id) {
       Calculate(nullptr, nullptr, window());
       break;
     case cm::CalculatePath:
-      Calculate(dynamic_cast<MwPath*>(document->Project().selectedMwo), nullptr, view->Widget());
+      if (auto* profile = dynamic_cast<MwProfileAnalys*>(view))
+        Calculate(profile->ShownPath(), nullptr, view->Widget());
+      else
+        Calculate(dynamic_cast<MwPath*>(document->Project().selectedMwo), nullptr, view->Widget());
       break;
     case cm::ProfileFromElevationModel:
       ProfileFromElevationModel(*dynamic_cast<MwPath*>(document->Project().selectedMwo), view->Widget());
@@ -646,6 +662,9 @@ void mwApp::Command(int id) {
     case cm::ReflectionTilted:
     case cm::ReflectionNotTilted:
     case cm::SpaceDiversity:
+    case cm::ShowHeightLines:
+    case cm::ShowReflectionPoints:
+    case cm::ShowReflectionAreas:
       view->Command(id);
       break;
     case cm::PathSheet:
@@ -659,12 +678,14 @@ void mwApp::Command(int id) {
     case cm::ShowNetwork:
     case cm::ShowLinkLayout:
     case cm::ShowPathPerformance:
+    case cm::ShowProfile:
     case cm::ShowProfileReports:
     case cm::ShowLinkPerformance:
     case cm::ShowMessages: {
       static constexpr std::pair<int, int> kViews[] = {{cm::ShowNetwork, MwView::kNetwork},
                                                        {cm::ShowLinkLayout, MwView::kLinkLayout},
                                                        {cm::ShowPathPerformance, MwView::kPathPerformance},
+                                                       {cm::ShowProfile, MwView::kProfileAnalysis},
                                                        {cm::ShowProfileReports, MwView::kProfileReports},
                                                        {cm::ShowLinkPerformance, MwView::kLinkPerformance},
                                                        {cm::ShowMessages, MwView::kErrorList}};

@@ -29,17 +29,13 @@ const Row kRows[] = {
     {cm::ShowNetwork, "Network layout", {false, true, true, true}},
     {cm::ShowPathPerformance, "Path performance", {false, false, true, true}},
     {cm::ShowProfileReports, "Profile reports", {false, false, true, true}},
+    {cm::ShowProfile, "Path profile", {false, false, true, true}},
     {cm::ShowLinkPerformance, "Link performance", {false, false, false, true}},
     {cm::ShowLinkLayout, "Link layout", {false, false, true, true}},
     {cm::MweToEqm, "Convert *.mwe", {true, true, true, true}},
     {cm::EqmToMwe, "Convert *.eqm", {true, true, true, true}},
     {cm::HelpContents, "Help contents", {true, true, true, true}},
     {cm::About, "About", {true, true, true, true}},
-};
-
-// Commands whose rule is in the table while their window comes later: their rule alone.
-const Row kRulesOnly[] = {
-    {cm::ShowProfile, "Path profile", {false, false, true, true}},
 };
 
 class CommandEnabling : public AppTest {
@@ -54,23 +50,6 @@ class CommandEnabling : public AppTest {
     }
     emit app->commandsChanged();
   }
-
-  // The rule of a command, whether or not its window exists.
-  bool RuleHolds(int id) {
-    const MwCommand* command = FindCommand(id);
-    const bool document = app->Document() != nullptr;
-    const int paths = document ? Project().GetNumberOfPaths() : 0;
-    const int links = document ? Project().GetNumberOfLinks() : 0;
-    switch (command->rule) {
-      case MwRule::Paths:
-        return paths > 0;
-      case MwRule::Links:
-        return links > 0;
-      default:
-        ADD_FAILURE() << "no rule check for " << id;
-        return false;
-    }
-  }
 };
 
 TEST_F(CommandEnabling, FollowsTheTableInEachState) {
@@ -82,10 +61,6 @@ TEST_F(CommandEnabling, FollowsTheTableInEachState) {
       EXPECT_EQ(Enabled(row.id), row.enabled[state]) << row.name << " with " << names[state];
       EXPECT_EQ(app->Frame().Action(row.id)->isEnabled(), row.enabled[state])
           << "action of " << row.name << " with " << names[state];
-    }
-    for (const Row& row : kRulesOnly) {
-      EXPECT_EQ(RuleHolds(row.id), row.enabled[state]) << row.name << " with " << names[state];
-      EXPECT_FALSE(Enabled(row.id)) << row.name << " has no window yet";
     }
   }
 }

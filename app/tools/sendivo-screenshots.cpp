@@ -1,12 +1,12 @@
 // sendivo-screenshots PROJECT.mw OUTDIR: pictures of the application without a display, for
 // looking at the windows as a user sees them. Opens the project in the main window, calculates
 // it and writes, as PNG files, the main window with each view, the calculation dialog at the
-// end of its run, the sheets of the network layout and of each link's page of the link layout,
-// and every page of every property sheet (sheet-<sheet>-<n>-<page>.png) on the project's paths
-// and links, with the equipment data base PROJECT.eqm when there is one beside the project. Then,
-// opened anew, the main window as after a start with the network layout, a report view and the
-// Messages view, and after Window > Cascade and Window > Tile (windows-start, windows-cascade,
-// windows-tile). Settings go to a scratch file in OUTDIR, never to the user's own.
+// end of its run, the sheets of the network layout, of each link's page of the link layout and
+// of each leg's path profile (profile-<n>.png), and every page of every property sheet
+// (sheet-<sheet>-<n>-<page>.png) on the project's paths and links, with the equipment data base PROJECT.eqm
+// when there is one beside the project. Then, opened anew, the main window as after a start with the network
+// layout, a report view and the Messages view, and after Window > Cascade and Window > Tile (windows-start,
+// windows-cascade, windows-tile). Settings go to a scratch file in OUTDIR, never to the user's own.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -196,6 +196,13 @@ int main(int argc, char* argv[]) {
   for (int page = 1; page <= links.GetMaxPage(); ++page) {
     links.SetCurrentPageNo(page);
     saveSheet(links, QString("link-layout-%1").arg(page));
+  }
+  showMaximized(app, MwView::kProfileAnalysis);
+  save(app.Frame(), "main-profile");
+  MwGfxWindow& profiles = *app.FindView(MwView::kProfileAnalysis)->GfxWindow();
+  for (int page = 1; page <= profiles.GetMaxPage(); ++page) {
+    profiles.SetCurrentPageNo(page);
+    saveSheet(profiles, QString("profile-%1").arg(page));
   }
   showMaximized(app, MwView::kErrorList);
   save(app.Frame(), "main-messages");

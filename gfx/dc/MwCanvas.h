@@ -32,6 +32,7 @@ struct MwFont {
 struct MwPen {
   MwColour colour = kWindowTextColour;
   int width = 1;  // logical units
+  bool dashed = false;
   friend bool operator==(const MwPen&, const MwPen&) = default;
 };
 

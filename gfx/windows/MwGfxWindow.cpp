@@ -173,6 +173,8 @@ bool MwGfxWindow::paintSheet(QPainter& painter, const QTransform& transform, con
                              bool printer) {
   MwQtCanvas canvas(painter, transform, printer);
   MwWindowDC dc(canvas, float(zoom), clip);
+  const double pixelsPerUnit = std::abs(transform.m11()) * zoom;
+  devicePixel = pixelsPerUnit > 0 ? 1.0 / pixelsPerUnit : 1.0;
   try {
     Paint(dc);
     for (MwObjectBuilder* builder : builders)

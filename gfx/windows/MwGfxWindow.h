@@ -127,6 +127,10 @@ class MwGfxWindow : public QAbstractScrollArea {
   virtual void EvLButtonUp(MwGfxPoint) {}
   virtual void EvRButtonDown(MwGfxPoint, QPoint /*global*/) {}
 
+  // The size of a device pixel in page units on the surface being painted: finer detail than
+  // this cannot be seen there.
+  double DevicePixel() const { return devicePixel; }
+
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -153,5 +157,6 @@ class MwGfxWindow : public QAbstractScrollArea {
   int paperHeight = kDefaultPaperHeight;
   int paperOrientation = kPortrait;
   double savedZoom = 1.0;
+  double devicePixel = 1.0;
   std::vector<MwObjectBuilder*> builders;
 };

@@ -1,0 +1,128 @@
+// The path profile view: opened at the selected path's first leg, paged over every leg of the
+// project with PageDown and PageUp, its display switches checked in its View menu.
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "app/MwCommands.h"
+#include "app/MwProfileAnalys.h"
+#include "objects/MwPath.h"
+
+namespace {
+
+using app_test::AppTest;
+
+class ProfileView : public AppTest {
+ protected:
+  // Oslo - Drammen, then a back-to-back path Kongsberg (Jonsknuten) Oslo: three legs.
+  void SetUp() override {
+    AppTest::SetUp();
+    ASSERT_TRUE(app->NewDocument());
+    AddSites();
+    AddPath("Oslo", "Drammen")->system.frequency.bandFrequency = 7.5;
+    Project().Add(new MwBackToBackSite("Jonsknuten", 900.0, MwPosition()));
+    auto* repeater = new MwBackToBackPath;
+    repeater->siteAName = "Kongsberg";
+    repeater->repeaterSiteName = "Jonsknuten";
+    repeater->siteBName = "Oslo";
+    repeater->geoA.distance = 12;
+    repeater->geoB.distance = 20;
+    repeater->system.frequency.bandFrequency = 7.5;
+    Project().Add(repeater);
+    emit app->commandsChanged();
+  }
+  MwProfileAnalys& View() { return *dynamic_cast<MwProfileAnalys*>(app->ActiveView()); }
+  // Path profile from the toolbar's command, the view maximized in the active frame and drawn.
+  void ShowProfile() {
+    app->Command(cm::ShowProfile);
+    ASSERT_EQ(ActiveWindowId(), MwView::kProfileAnalysis);
+    for (QMdiSubWindow* child : app->Frame().Client().subWindowList())
+      if (child->widget() == &View()) child->showMaximized();
+    app->Frame().show();
+    app->Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->Frame()));
+    View().setFocus();
+    View().viewport()->repaint();
+  }
+  void Key(Qt::Key key) {
+    QTest::keyClick(View().viewport(), key);
+    View().viewport()->repaint();
+  }
+};
+
+TEST_F(ProfileView, OpensAtTheSelectedPathAndPagesOverEveryLeg) {
+  Project().selectedMwo = Project().GetPath(1u);
+  ASSERT_TRUE(Enabled(cm::ShowProfile));
+  ShowProfile();
+  EXPECT_EQ(app->ActiveView()->Caption().left(12), "Path Profile");
+  EXPECT_EQ(View().GetMaxPage(), 3);
+  EXPECT_EQ(View().GetCurrentPage(), 2);
+  EXPECT_TRUE(View().WindowOK());
+  EXPECT_EQ(View().Leg(), 1);
+  EXPECT_EQ(View().Distance(), 12);
+
+  struct Step {
+    Qt::Key key;
+    int page;
+    int leg;
+    double distance;
+  };
+  const Step steps[] = {{Qt::Key_PageDown, 3, 2, 20},
+                        {Qt::Key_PageDown, 3, 2, 20},
+                        {Qt::Key_PageUp, 2, 1, 12},
+                        {Qt::Key_PageUp, 1, 0, 30},
+                        {Qt::Key_PageUp, 1, 0, 30}};
+  for (const Step& step : steps) {
+    Key(step.key);
+    EXPECT_EQ(View().GetCurrentPage(), step.page);
+    EXPECT_EQ(View().Leg(), step.leg) << "on page " << step.page;
+    EXPECT_EQ(View().Distance(), step.distance) << "on page " << step.page;
+  }
+  EXPECT_EQ(View().ShownPath(), Project().GetPath(0u));
+
+  // A second Path profile raises the open view at the newly selected path.
+  Project().selectedMwo = Project().GetPath(1u);
+  app->Command(cm::ShowProfile);
+  EXPECT_EQ(View().GetCurrentPage(), 2);
+}
+
+TEST_F(ProfileView, TheDisplaySwitchesAreCheckedWhileOn) {
+  ShowProfile();
+  for (const int id : {cm::ShowHeightLines, cm::ShowReflectionPoints, cm::ShowReflectionAreas}) {
+    EXPECT_TRUE(Enabled(id));
+    EXPECT_TRUE(app->CommandState(id).checked) << id;
+    app->Command(id);
+    EXPECT_FALSE(app->CommandState(id).checked) << id;
+    app->Command(id);
+    EXPECT_TRUE(app->CommandState(id).checked) << id;
+  }
+  // The calculation of the path shown is there for this view too.
+  EXPECT_TRUE(Enabled(cm::CalculatePath));
+}
+
+TEST_F(ProfileView, TheRightButtonInsideTheDrawingOpensTheMenu) {
+  ShowProfile();
+  ASSERT_TRUE(View().WindowOK());
+  // The menu that comes up is read and closed again.
+  auto rightClick = [this](MwGfxPoint point) {
+    QStringList texts;
+    QTimer::singleShot(50, [&texts] {
+      if (QWidget* menu = QApplication::activePopupWidget()) {
+        for (QAction* action : menu->actions()) texts << (action->isSeparator() ? "-" : action->text());
+        menu->close();
+      }
+    });
+    QTest::mouseClick(View().viewport(), Qt::RightButton, {}, View().TransformLP2DP(point));
+    QTest::qWait(100);
+    return texts;
+  };
+  const MwGfxRect area = View().ProfileArea();
+  const MwGfxPoint inside{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+  EXPECT_EQ(rightClick(inside), (QStringList{"&Antenna heights...", "&Profile...", "-",
+                                             "Ca&lculate path...\tAlt+F9", "&Calculate project...\tF9"}));
+  EXPECT_TRUE(rightClick({area.left - 50, area.top + 50}).isEmpty()) << "outside the drawing";
+  EXPECT_FALSE(Enabled(cm::ContextMenu)) << "Alt+F10 has no effect here";
+}
+
+}  // namespace
