@@ -9,25 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/CNumbers.h"
+
 namespace {
-
-// The C library's numeric locale is the user's once a Qt application has started; the bound
-// controls always use the "C" conventions, switched on for this thread only.
-class CNumbers {
- public:
-  CNumbers() : previous(uselocale(cLocale())) {}
-  ~CNumbers() { uselocale(previous); }
-  CNumbers(const CNumbers&) = delete;
-  CNumbers& operator=(const CNumbers&) = delete;
-
-  static locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-  }
-
- private:
-  locale_t previous;
-};
 
 // The position just after the conversion of a one-number format, or npos.
 std::size_t conversionEnd(std::string_view format) {

@@ -16,10 +16,12 @@ class CNumbers {
   CNumbers(const CNumbers&) = delete;
   CNumbers& operator=(const CNumbers&) = delete;
 
- private:
+  // The "C" locale itself, for the functions that take one (strtod_l, ...).
   static locale_t cLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return c;
   }
+
+ private:
   locale_t previous;
 };
