@@ -27,6 +27,7 @@
 #include "objects/MwProjectFile.h"
 #include "objects/MwSite.h"
 #include "platform/Files.h"
+#include "platform/NumberText.h"
 #include "platform/XMsg.h"
 
 namespace {
@@ -42,17 +43,9 @@ int usage(const char* command, const char* usageText, const std::string& text) {
 }
 
 // Shortest text that reads back as the same double, with a decimal point in every locale.
-std::string number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
+std::string number(double value) { return NumberText(value); }
 
-std::string fixed(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1).ptr;
-  return std::string(text, end);
-}
+std::string fixed(double value) { return NumberText(value, std::chars_format::fixed, 1); }
 
 // The paths a command works on: all, or the one named (by its name, else as calculate finds it).
 std::optional<std::vector<MwPath*>> selectPaths(MwProject& project, const std::optional<std::string>& name) {

@@ -12,6 +12,7 @@
 #include "objects/MwPosition.h"
 #include "objects/MwProject.h"
 #include "objects/MwSite.h"
+#include "platform/NumberText.h"
 
 namespace sdgis {
 
@@ -21,11 +22,7 @@ namespace {
 double roundHeight(double metres) { return std::round(metres * 100.0) / 100.0; }
 
 // Two decimals and a decimal point whatever the locale (km, m).
-std::string kmText(double km) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, km, std::chars_format::fixed, 2).ptr;
-  return std::string(text, end);
-}
+std::string kmText(double km) { return NumberText(km, std::chars_format::fixed, 2); }
 
 // A point of the great circle through a and b, `fraction` of the way from a, on the sphere of
 // the great-circle distance formula.

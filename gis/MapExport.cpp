@@ -24,6 +24,7 @@
 #include "objects/MwProject.h"
 #include "objects/MwSite.h"
 #include "platform/Files.h"
+#include "platform/NumberText.h"
 #include "platform/XMsg.h"
 
 namespace sdgis {
@@ -32,13 +33,10 @@ namespace {
 
 // --- numbers as text, with a decimal point whatever the locale -------------------------------
 
-std::string number(double value, std::chars_format format, int precision) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, value, format, precision).ptr;
-  return std::string(text, end);
+std::string fixed(double value, int precision) {
+  return NumberText(value, std::chars_format::fixed, precision);
 }
-std::string fixed(double value, int precision) { return number(value, std::chars_format::fixed, precision); }
-std::string scientific(double value) { return number(value, std::chars_format::scientific, 3); }
+std::string scientific(double value) { return NumberText(value, std::chars_format::scientific, 3); }
 
 // --- the records of the three layers ---------------------------------------------------------
 

@@ -11,6 +11,7 @@
 
 #include "formulas/FAngleUnits.h"
 #include "gis/GdalSession.h"
+#include "platform/NumberText.h"
 #include "platform/XMsg.h"
 
 namespace sdgis {
@@ -32,10 +33,7 @@ SrsHandle wgs84() {
 }
 
 // A figure of a message, with a decimal point whatever the locale.
-std::string figure(double value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string figure(double value) { return NumberText(value); }
 
 bool finite(const double* values, int count) {
   return std::all_of(values, values + count, [](double v) { return std::isfinite(v); });
