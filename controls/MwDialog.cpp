@@ -180,6 +180,8 @@ void MwPropertySheet::accept() {
     }
   }
   for (MwPropertyPage* page : pages)
+    if (page->Opened() && !page->CanApply()) return;
+  for (MwPropertyPage* page : pages)
     if (page->Opened()) page->Apply();
   QDialog::accept();
 }

@@ -63,6 +63,9 @@ class MwPropertyPage : public QWidget {
   virtual void TransferData(MwTransfer direction);
   // OK: a get transfer, then the page's own step.
   virtual void Apply() { TransferData(MwTransfer::Get); }
+  // OK asks every opened page before any page applies: a page that refuses has told the user
+  // why and put the focus where the fault is; the sheet stays open and stores nothing.
+  virtual bool CanApply() { return true; }
 
  protected:
   // When the page is first shown: a set transfer; pages add their enabling.
@@ -95,7 +98,8 @@ class MwPropertySheet : public QDialog {
   QTabWidget* Tabs() const { return tabs; }
   const MwModule* Module() const { return module; }
 
-  // Every opened page validates its edits, then each applies (get transfer and its own step).
+  // Every opened page validates its edits and is asked whether it can apply; then each applies
+  // (get transfer and its own step).
   void accept() override;
   // Cancel transfers nothing; equipment chosen in a box goes back to what it was.
   void reject() override;
