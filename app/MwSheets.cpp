@@ -8,12 +8,17 @@
 #include "app/MwFrame.h"
 #include "app/MwLinkLayout.h"
 #include "app/MwMessageTarget.h"
+#include "app/MwNetwork.h"
 #include "app/MwPrompts.h"
 #include "app/mwApp.h"
+#include "dialogs/DlgAllSiteDataPropertySheet.h"
 #include "dialogs/DlgAntennaPropertySheet.h"
 #include "dialogs/DlgEquipmentDataBase.h"
 #include "dialogs/DlgLinkDataPropertySheet.h"
 #include "dialogs/DlgPathPropertySheet.h"
+#include "dialogs/DlgPreferencesPropertySheet.h"
+#include "dialogs/DlgProjectPropertySheet.h"
+#include "dialogs/DlgSitePropertySheet.h"
 #include "dialogs/DlgSystemPropertySheet.h"
 #include "objects/MwProjectFile.h"
 #include "platform/XMsg.h"
@@ -29,6 +34,25 @@ bool finish(mwApp& app, bool ok) {
   app.Document()->NotifyViews(kUpdate);
   emit app.commandsChanged();
   return true;
+}
+
+// Reflection analysis results that no longer fit the path's geometry.
+void dropReflections(MwPath* path) {
+  path->reflectionAnalysis.Flush();
+  if (auto* repeater = dynamic_cast<MwRepeaterPath*>(path)) repeater->reflectionAnalysisB.Flush();
+}
+
+void projectSheet(mwApp& app) {
+  auto* network = dynamic_cast<MwNetwork*>(app.FindView(MwView::kNetwork));
+  DlgProjectPropertySheet sheet(&app.Frame(), &app.Document()->Project(), network && network->IsOptimize());
+  finish(app, app.Prompts().Run(sheet) == QDialog::Accepted);
+}
+
+// Add, Delete and Change have changed the project even when the sheet is cancelled.
+void allSitesSheet(mwApp& app) {
+  DlgAllSiteDataPropertySheet sheet(&app.Frame(), &app.Document()->Project());
+  const bool ok = app.Prompts().Run(sheet) == QDialog::Accepted;
+  finish(app, ok || sheet.Changed());
 }
 
 void writeEquipment(mwApp& app) {
@@ -81,14 +105,43 @@ bool PathSheet(mwApp& app, MwMessageSheet kind, MwPath* path, QWidget* parent) {
       result = app.Prompts().Run(sheet);
       break;
     }
+    case MwMessageSheet::SiteA:
+      return SiteSheet(app, project.GetSite(path->siteAName), parent);
+    case MwMessageSheet::SiteB:
+      return SiteSheet(app, project.GetSite(path->siteBName), parent);
     default:
       return false;
   }
-  if (result == QDialog::Accepted && kind != MwMessageSheet::System) {
-    path->reflectionAnalysis.Flush();
-    if (auto* repeater = dynamic_cast<MwRepeaterPath*>(path)) repeater->reflectionAnalysisB.Flush();
-  }
+  if (result == QDialog::Accepted && kind != MwMessageSheet::System) dropReflections(path);
   return finish(app, result == QDialog::Accepted);
+}
+
+bool SiteSheet(mwApp& app, MwSite* site, QWidget* parent) {
+  MwDocument* document = app.Document();
+  if (!document || !site) return false;
+  MwProject& project = document->Project();
+  DlgSitePropertySheet sheet(parent, site, &project);
+  if (app.Prompts().Run(sheet) != QDialog::Accepted) return false;
+  for (unsigned i = 0; MwPath* path = project.GetPath(i); ++i)
+    if (path->siteAName == site->name()) dropReflections(path);
+  return finish(app, true);
+}
+
+bool Preferences(mwApp& app) {
+  static constexpr int kLinkLineWidth = 1363;
+  MwPrompts& prompts = app.Prompts();
+  DlgPreferencesPropertySheet sheet(&app.Frame(), &app.Preferences(), {}, kLinkLineWidth,
+                                    [&prompts](QWidget* parent, const QString& title, const QString& filter) {
+                                      return prompts.OpenFileName(parent, title, filter);
+                                    });
+  if (prompts.Run(sheet) != QDialog::Accepted) return false;
+  app.ReadEquipment();
+  if (MwDocument* document = app.Document())
+    document->Project().useFirstPathAsTemplate = app.Preferences().useDefaultPath != 0;
+  app.WritePreferences();
+  if (MwDocument* document = app.Document()) document->NotifyViews(kUpdate);
+  emit app.commandsChanged();
+  return true;
 }
 
 bool LinkDataSheet(mwApp& app, MwLink* link, QWidget* parent) {
@@ -101,6 +154,18 @@ void Command(mwApp& app, int id) {
   MwDocument* document = app.Document();
   auto* path = document ? dynamic_cast<MwPath*>(document->Project().selectedMwo) : nullptr;
   switch (id) {
+    case cm::ProjectSheet:
+      if (document) projectSheet(app);
+      break;
+    case cm::AllSitesSheet:
+      if (document) allSitesSheet(app);
+      break;
+    case cm::SiteSheet:
+      if (document) SiteSheet(app, dynamic_cast<MwSite*>(document->Project().selectedMwo), &app.Frame());
+      break;
+    case cm::Preferences:
+      Preferences(app);
+      break;
     case cm::PathSheet:
       PathSheet(app, MwMessageSheet::Path, path, &app.Frame());
       break;

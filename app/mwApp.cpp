@@ -667,6 +667,10 @@ void mwApp::Command(int id) {
     case cm::ShowReflectionAreas:
       view->Command(id);
       break;
+    case cm::ProjectSheet:
+    case cm::AllSitesSheet:
+    case cm::SiteSheet:
+    case cm::Preferences:
     case cm::PathSheet:
     case cm::SystemSheet:
     case cm::AntennaSheet:
