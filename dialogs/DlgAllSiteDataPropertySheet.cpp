@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,14 +24,15 @@ constexpr const char* kLostSite =
 
 struct ColumnLook {
   const char* title;
-  int width;
+  int width;           // pixels of a 6-pixel character
+  const char* widest;  // a text that must fit
   bool right;
 };
-constexpr ColumnLook kColumns[] = {{"Name", 100, false},
-                                   {"Altitude a.s.l.", 80, true},
-                                   {"Type", 100, true},
-                                   {"Longitude", 100, true},
-                                   {"Latitude", 100, true}};
+constexpr ColumnLook kColumns[] = {{"Name", 100, "", false},
+                                   {"Altitude a.s.l.", 80, "8848.0 m", true},
+                                   {"Type", 100, "Plane reflector", true},
+                                   {"Longitude", 100, "179\u00b0 59' 59.99\" W", true},
+                                   {"Latitude", 100, "89\u00b0 59' 59.99\" N", true}};
 
 const char* typeText(const MwSite& site) {
   if (dynamic_cast<const MwBackToBackSite*>(&site)) return "Back-to-back";
@@ -117,11 +119,21 @@ void DlgAllSiteDataPropertyPage::SetupWindow() {
   QStringList titles;
   for (int i = 0; i < columns; ++i) titles << kColumns[i].title;
   list->setHeaderLabels(titles);
-  const double unit = fontMetrics().averageCharWidth() / 6.0;  // the widths are for a 6-pixel character
+  const QFontMetrics metrics = list->fontMetrics();
+  const double unit = std::max(1.0, metrics.averageCharWidth() / 6.0);
+  int total = 0;
   for (int i = 0; i < columns; ++i) {
-    list->setColumnWidth(i, int(kColumns[i].width * std::max(1.0, unit)));
+    // Never narrower than its title or its widest text.
+    const int margin = 3 * metrics.averageCharWidth();
+    const int width =
+        std::max({int(kColumns[i].width * unit), metrics.horizontalAdvance(kColumns[i].title) + margin,
+                  metrics.horizontalAdvance(QString::fromUtf8(kColumns[i].widest)) + margin});
+    list->setColumnWidth(i, width);
+    total += width;
     list->headerItem()->setTextAlignment(i, kColumns[i].right ? Qt::AlignRight : Qt::AlignLeft);
   }
+  // Every column in sight without scrolling sideways.
+  list->setMinimumWidth(total + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
   position->Show();
   DlgPage::SetupWindow();
   position->Enable(coordinates);

@@ -3,10 +3,11 @@
 // it and writes, as PNG files, the main window with each view, the calculation dialog at the
 // end of its run, the sheets of the network layout, of each link's page of the link layout and
 // of each leg's path profile (profile-<n>.png), and every page of every property sheet
-// (sheet-<sheet>-<n>-<page>.png) on the project's paths and links, with the equipment data base PROJECT.eqm
-// when there is one beside the project. Then, opened anew, the main window as after a start with the network
-// layout, a report view and the Messages view, and after Window > Cascade and Window > Tile (windows-start,
-// windows-cascade, windows-tile). Settings go to a scratch file in OUTDIR, never to the user's own.
+// (sheet-<sheet>-<n>-<page>.png) on the project, its first site and its paths and links, with the equipment
+// data base PROJECT.eqm when there is one beside the project. Then, opened anew, the main window as after a
+// start with the network layout, a report view and the Messages view, and after Window > Cascade and Window >
+// Tile (windows-start, windows-cascade, windows-tile). Settings go to a scratch file in OUTDIR, never to the
+// user's own.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,11 +26,15 @@
 #include "app/MwView.h"
 #include "app/mwApp.h"
 #include "controls/MwDialog.h"
+#include "dialogs/DlgAllSiteDataPropertySheet.h"
 #include "dialogs/DlgAntennaPropertySheet.h"
 #include "dialogs/DlgCalculate.h"
 #include "dialogs/DlgEquipmentDataBase.h"
 #include "dialogs/DlgLinkDataPropertySheet.h"
 #include "dialogs/DlgPathPropertySheet.h"
+#include "dialogs/DlgPreferencesPropertySheet.h"
+#include "dialogs/DlgProjectPropertySheet.h"
+#include "dialogs/DlgSitePropertySheet.h"
 #include "dialogs/DlgSystemPropertySheet.h"
 #include "gfx/windows/MwGfxWindow.h"
 #include "objects/MwLink.h"
@@ -155,6 +160,27 @@ void savePropertySheets(mwApp& app) {
   MwNormalPath scratch;
   DlgSystemEquipmentPropertySheet systems(&app.Frame(), &scratch, &copy);
   saveSheetPages(systems, "system-equipment");
+
+  DlgProjectPropertySheet projectSheet(&app.Frame(), &project, true);
+  saveSheetPages(projectSheet, "project");
+  // The sites as the project has them, and with their positions open when it does not consider
+  // site co-ordinates.
+  const std::int32_t considered = data->considerSiteCoordinates;
+  for (std::int32_t consider : {considered, std::int32_t(1)}) {
+    if (consider != considered && considered) break;
+    data->considerSiteCoordinates = consider;
+    const QString suffix = consider == considered ? "" : "-with-coordinates";
+    if (MwSite* site = project.GetSite(0u)) {
+      DlgSitePropertySheet siteSheet(&app.Frame(), site, &project);
+      saveSheetPages(siteSheet, "site" + suffix);
+    }
+    DlgAllSiteDataPropertySheet allSites(&app.Frame(), &project);
+    saveSheetPages(allSites, "all-sites" + suffix);
+  }
+  data->considerSiteCoordinates = considered;
+  MwPreferences preferences = app.Preferences();
+  DlgPreferencesPropertySheet preferencesSheet(&app.Frame(), &preferences);
+  saveSheetPages(preferencesSheet, "preferences");
 }
 
 }  // namespace
