@@ -3,12 +3,14 @@
 // the document, and the preferences with the equipment data file after OK and at a first start.
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
 #include "AppFixture.h"
 #include "app/MwCommands.h"
+#include "app/MwErrorList.h"
 #include "app/MwNetwork.h"
 #include "controls/MwDialog.h"
 #include "dialogs/DlgAllSiteDataPropertySheet.h"
@@ -166,6 +168,30 @@ TEST_F(ProjectSheetCommands, PreferencesOpenOnTheLinkWidthAndAfterOkTakeEffectAn
   EXPECT_EQ(store->value("DefaultPath").toString(), "Yes");
   EXPECT_EQ(app->Equipment().Count(), 1u) << "the new data file is read";
   EXPECT_TRUE(Project().useFirstPathAsTemplate);
+
+  ASSERT_TRUE(app->CloseDocument());
+  Restart();
+  app->InitInstance({});
+  EXPECT_EQ(app->Preferences().linkLineWidth, 5) << "read back at the next start";
+  EXPECT_EQ(app->Preferences().equipmentFile, equipment.toStdString());
+  EXPECT_EQ(app->Preferences().useDefaultPath, 1);
+}
+
+TEST_F(ProjectSheetCommands, AMessageAboutTheAltitudeOfAnEndOpensTheSheetOfThatSite) {
+  app->Messages().AddString("WARNING: Oslo - Drammen: Altitude A is higher than the antenna");
+  app->Messages().AddString("WARNING: Oslo - Drammen: Altitude B is higher than the antenna");
+  auto* view = dynamic_cast<MwErrorList*>(app->ShowView(MwView::kErrorList));
+  ASSERT_NE(view, nullptr);
+  prompts.drive = [this](QDialog& dialog) {
+    opened << dialog.windowTitle() + ": " + qobject_cast<QLineEdit*>(MwControl::Find(&dialog, 1050))->text();
+    dialog.reject();
+  };
+  for (int row : {0, 1}) {
+    const QPoint at = view->List().visualItemRect(view->List().item(row)).center();
+    QTest::mouseClick(view->List().viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->List().viewport(), Qt::LeftButton, {}, at);
+  }
+  EXPECT_EQ(opened, (QStringList{"Site data: Oslo", "Site data: Drammen"}));
 }
 
 TEST_F(AppTest, AFirstStartWithoutSettingsAndEquipmentAsksAndGoesOnEmptyOrOpensThePreferences) {
