@@ -271,8 +271,9 @@ void DlgAllSiteDataPropertyPage::remove() {
 
 void DlgAllSiteDataPropertyPage::change() {
   MwSite* site = selectedSite();
-  if (!site || !read()) return;
+  if (!site) return;
   const int row = list->indexOfTopLevelItem(list->selectedItems().front());
+  if (!read()) return;
   if (scratch.name() != nameBefore) {
     if (!DlgSiteNameFree(*project, scratch.name(), name)) return;
     project->ChangeSiteName(nameBefore, scratch.name());
