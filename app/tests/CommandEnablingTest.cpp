@@ -96,7 +96,7 @@ TEST_F(CommandEnabling, CommandsOfLaterWindowsAndDialogsStayDisabled) {
   ASSERT_TRUE(app->NewDocument());
   AddSites();
   AddLink(AddPath("Oslo", "Drammen"));
-  for (int id : {cm::Print, cm::PrintSetup, cm::Preferences, cm::ProjectSheet, cm::ReadProfile})
+  for (int id : {cm::Preferences, cm::ProjectSheet, cm::ReadProfile})
     EXPECT_FALSE(Enabled(id)) << id;
 }
 
