@@ -248,10 +248,16 @@ TEST_F(PrintJob, ActivePageOnlyPrintsTheActiveViewsPageAndLeavesItsZoom) {
   EXPECT_EQ(window.GetCurrentPage(), 2);
   EXPECT_FALSE(window.IsPrinting());
 
-  // The layouts and the profile are printed in landscape.
+  // The layouts and the profile are printed in landscape, on a sheet of the job's paper; the
+  // window gets its own sheet back afterwards.
   for (int windowId : {MwView::kNetwork, MwView::kLinkLayout, MwView::kProfileAnalysis}) {
-    app->ShowView(windowId);
+    MwGfxWindow& shown = *app->ShowView(windowId)->GfxWindow();
     EXPECT_EQ(Job(MwPrintSelection()).Orientation(), QPageLayout::Landscape) << windowId;
+    const QSize before(shown.GetPaperWidth(), shown.GetPaperHeight());
+    shown.PreparePrinting(QSizeF(210, 297));
+    EXPECT_EQ(QSize(shown.GetPaperWidth(), shown.GetPaperHeight()), QSize(2970, 2100)) << windowId;
+    shown.EndPrinting();
+    EXPECT_EQ(QSize(shown.GetPaperWidth(), shown.GetPaperHeight()), before) << windowId;
   }
 }
 
