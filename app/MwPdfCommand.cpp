@@ -21,19 +21,6 @@ constexpr const char* kUsage =
     "  LIST: comma-separated parts of network-layout, profile, profile-analysis, reflection-tilted,\n"
     "        reflection-not-tilted, space-diversity, path-performance, link-layout, link-performance\n";
 
-using Flag = std::int32_t MwPrintSelection::*;
-constexpr std::pair<const char*, Flag> kNames[] = {
-    {"network-layout", &MwPrintSelection::networkLayout},
-    {"profile", &MwPrintSelection::profile},
-    {"profile-analysis", &MwPrintSelection::profileAnalysis},
-    {"reflection-tilted", &MwPrintSelection::reflectionTilted},
-    {"reflection-not-tilted", &MwPrintSelection::reflectionNotTilted},
-    {"space-diversity", &MwPrintSelection::spaceDiversity},
-    {"path-performance", &MwPrintSelection::pathPerformance},
-    {"link-layout", &MwPrintSelection::linkLayout},
-    {"link-performance", &MwPrintSelection::linkPerformance},
-};
-
 // Without a window nobody answers: messages go to the standard error, questions are answered No
 // and file dialogs cancelled.
 class ConsolePrompts : public MwPrompts {
@@ -79,19 +66,11 @@ bool Requested(int argc, char* argv[]) {
 }
 
 std::optional<MwPrintSelection> ParseList(const QString& list, std::string& why) {
-  MwPrintSelection selection;
-  selection.activePageOnly = 0;
-  selection.specifyPrintout = 1;
-  for (const auto& [name, flag] : kNames) selection.*flag = 0;
+  // "Specify the printout" with none of the parts yet.
+  MwPrintSelection selection{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   for (const QString& part : list.split(',')) {
     const std::string name = part.trimmed().toStdString();
-    bool known = false;
-    for (const auto& [each, flag] : kNames)
-      if (name == each) {
-        selection.*flag = 1;
-        known = true;
-      }
-    if (!known) {
+    if (!MwPrintOut::ChoosePart(selection, name)) {
       why = name.empty() ? "an empty part in the list of --specify"
                          : "unknown part \"" + name + "\" in --specify";
       return std::nullopt;

@@ -140,6 +140,15 @@ std::string MwPrintOut::Describe(const Page& page) {
   return {};
 }
 
+bool MwPrintOut::ChoosePart(MwPrintSelection& selection, std::string_view name) {
+  for (const Part& part : kParts)
+    if (name == part.name) {
+      selection.*part.flag = 1;
+      return true;
+    }
+  return false;
+}
+
 void MwPrintOut::Print(QPrinter& printer, QWidget* parent) {
   printer.setFullPage(true);
   printer.setDocName(title);

@@ -18,6 +18,7 @@
 #include <QPageSize>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/SendivoPrintSetupDlg.h"
@@ -64,6 +65,10 @@ class MwPrintOut {
   QPageLayout::Orientation Orientation() const { return orientation; }
   // "network-layout", "profile 2", ...: for messages and tests.
   static std::string Describe(const Page& page);
+  // Chooses the part of that name in the selection: network-layout, profile, profile-analysis,
+  // reflection-tilted, reflection-not-tilted, space-diversity, path-performance, link-layout or
+  // link-performance, as Describe names them. False for any other name.
+  static bool ChoosePart(MwPrintSelection& selection, std::string_view name);
 
   // Sets the paper orientation and paints every page, one after the other, on a device that no
   // painter is active on yet. Throws XMsg naming what failed; a job of no pages throws
