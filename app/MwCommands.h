@@ -8,6 +8,7 @@ namespace cm {
 // File
 constexpr int New = 24331, Open = 24332, Save = 24333, SaveAs = 24334, Close = 24339;
 constexpr int Print = 24337, PrintSetup = 24338, Exit = 24310;
+constexpr int PrintPreview = 8170, ExportPdf = 8171;
 constexpr int Preferences = 8128, AntennaFeederBase = 8130, SystemBase = 8131;
 constexpr int MweToEqm = 8144, EqmToMwe = 8150;
 // File > Import and File > Export: the exchange with GIS programs
@@ -54,7 +55,7 @@ enum class MwRule {
   Messages,        // the message list is not empty
   SelectedPath,    // the project's selected object is a path
   ShownLink,       // the active view is the link layout and shows a link
-  ViewAndPrinter,  // a view is active and a printer is available
+  ViewAndPrinter,  // a view is active (Qt always has a printer: its PDF file)
   View,            // decided by the active view (zoom, paging, page kind)
 };
 

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/MwFrame.h"
+#include "app/MwPdfCommand.h"
 #include "app/MwPrompts.h"
 #include "app/mwApp.h"
 #include "platform/XMsg.h"
@@ -22,6 +23,9 @@ int fatal(const QString& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A PDF is written without a window, also where there is no display.
+  const bool pdf = MwPdfCommand::Requested(argc, argv);
+  if (pdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   // Qt sets the C library's locale from the environment; numbers read and written through it
   // keep the decimal point whatever the locale.
@@ -33,6 +37,12 @@ int main(int argc, char* argv[]) {
   try {
     // The first three records name the runtime libraries underneath and are not checked.
     CheckDLL(kSendivoLibraries + 3, kCheckedSendivoLibraries, false);
+    if (pdf) {
+      QSettings store;
+      QStringList arguments = QApplication::arguments();
+      arguments.removeFirst();
+      return MwPdfCommand::Run(arguments, store);
+    }
 
     QSettings store;
     MwPrompts prompts;

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QStandardPaths>
@@ -21,6 +25,7 @@
 #include "app/MwLinkLayout.h"
 #include "app/MwNetwork.h"
 #include "app/MwPreferenceStore.h"
+#include "app/MwPrintOut.h"
 #include "app/MwProfileAnalys.h"
 #include "app/MwPrompts.h"
 #include "app/MwReportViews.h"
@@ -493,6 +498,68 @@ void mwApp::ProfileFromElevationModel(MwPath& path, QWidget* parent) {
   emit commandsChanged();
 }
 
+// --- printing ------------------------------------------------------------------------------------------
+
+QPrinter& mwApp::Printer() {
+  if (!printer) {
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The sheets have margins of their own.
+    printer->setFullPage(true);
+  }
+  return *printer;
+}
+
+void mwApp::Print(PrintTarget target) {
+  if (!document) return;
+  SendivoPrintSetupDlg setup(window(), &printSelection);
+  if (prompts.Run(setup) != QDialog::Accepted) return;
+  MwPrintOut job(*document, preferences, prompts, printSelection, ActiveView());
+  if (job.GetNumberOfPages() == 0) {
+    prompts.Message(window(), "There is nothing to print", kSendivoMessage);
+    return;
+  }
+  QPrinter& printer = Printer();
+  printer.setPageOrientation(job.Orientation());
+  try {
+    switch (target) {
+      case PrintTarget::Printer: {
+        QPrintDialog dialog(&printer, window());
+        // No page range, selection or current page: the job prints what the setup chose.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setMinMax(1, job.GetNumberOfPages());
+        if (prompts.Run(dialog) != QDialog::Accepted) return;
+        job.Print(printer, window());
+        frame->SetStatusText(QString("%1 pages printed").arg(job.GetNumberOfPages()));
+        break;
+      }
+      case PrintTarget::Preview: {
+        QPrintPreviewDialog preview(&printer, window());
+        QString failure;
+        connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&job, &failure](QPrinter* shown) {
+          try {
+            job.Paint(*shown);
+          } catch (const XMsg& error) {
+            failure = QString::fromStdString(error.why());
+          }
+        });
+        prompts.Run(preview);
+        if (!failure.isEmpty()) throw XMsg(failure.toStdString());
+        break;
+      }
+      case PrintTarget::Pdf: {
+        QString file = prompts.SaveFileName(window(), "Export PDF", "PDF files (*.pdf)");
+        if (file.isEmpty()) return;
+        if (QFileInfo(file).suffix().isEmpty()) file += ".pdf";
+        job.WritePdf(file, printer.pageLayout().pageSize());
+        frame->SetStatusText(QString("%1: %2 pages").arg(file).arg(job.GetNumberOfPages()));
+        break;
+      }
+    }
+  } catch (const XMsg& error) {
+    prompts.Message(window(), QString::fromStdString(error.why()), kSendivoMessage, QMessageBox::Warning);
+  }
+}
+
 // --- commands -------------------------------------------------------------------------------------------
 
 MwCommandState mwApp::CommandState(int id) const {
@@ -529,7 +596,7 @@ MwCommandState mwApp::CommandState(int id) const {
       return {layout && layout->Link(), false};
     }
     case MwRule::ViewAndPrinter:
-      return {false, false};
+      return {ActiveView() != nullptr, false};
     case MwRule::View: {
       MwView* view = ActiveView();
       // The path profile's menu comes with the right button only.
@@ -594,6 +661,20 @@ void mwApp::Command(int id) {
     case cm::EqmToMwe:
       convertEqmToMwe();
       break;
+    case cm::Print:
+      Print(PrintTarget::Printer);
+      break;
+    case cm::PrintPreview:
+      Print(PrintTarget::Preview);
+      break;
+    case cm::ExportPdf:
+      Print(PrintTarget::Pdf);
+      break;
+    case cm::PrintSetup: {
+      QPageSetupDialog setup(&Printer(), window());
+      prompts.Run(setup);
+      break;
+    }
     case cm::Cascade:
       frame->Cascade();
       break;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/SendivoPrintSetupDlg.h"
 #include "gfx/windows/MwGfxWindow.h"
 #include "objects/MwEquipmentList.h"
 #include "objects/MwPreferences.h"
@@ -23,6 +24,7 @@ class MwLink;
 class MwPath;
 class MwPrompts;
 class MwView;
+class QPrinter;
 class QSettings;
 
 class mwApp : public QObject {
@@ -92,6 +94,16 @@ class mwApp : public QObject {
   void WritePreferences();
   void ReadEquipment();
 
+  // What Print, Print Preview and Export PDF take from the project; kept until the program ends.
+  MwPrintSelection& PrintSelection() { return printSelection; }
+  // The application's printer, made on first use.
+  QPrinter& Printer();
+  // The print setup dialog, then the print job on the printer (after the printer dialog), in a
+  // print preview, or into a PDF file chosen in a file dialog. Cancel in any dialog ends the
+  // command with nothing changed; a failure is told and leaves any old PDF file as it was.
+  enum class PrintTarget { Printer, Preview, Pdf };
+  void Print(PrintTarget target);
+
  signals:
   // The state that decides the commands has changed.
   void commandsChanged();
@@ -115,4 +127,6 @@ class mwApp : public QObject {
   std::unique_ptr<MwFrame> frame;
   QPointer<QWidget> splash;
   std::unique_ptr<MwDocument> document;
+  MwPrintSelection printSelection;
+  std::unique_ptr<QPrinter> printer;
 };

@@ -10,7 +10,9 @@ packages=(build-essential cmake ninja-build g++ clang-14 libclang-rt-14-dev
           # locales: the tests run the reports under de_DE.UTF-8 (a decimal comma) as well
           locales
           # GDAL: elevation rasters and GIS vector formats (the gis/ library); gdal-bin for checks
-          libgdal-dev gdal-bin)
+          libgdal-dev gdal-bin
+          # poppler-utils: the tests of printing read the text of the PDF pages (pdftotext)
+          poppler-utils)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 missing=()

@@ -4,10 +4,12 @@
 // end of its run, the sheets of the network layout, of each link's page of the link layout and
 // of each leg's path profile (profile-<n>.png), and every page of every property sheet
 // (sheet-<sheet>-<n>-<page>.png) on the project, its first site and its paths and links, with the equipment
-// data base PROJECT.eqm when there is one beside the project. Then, opened anew, the main window as after a
-// start with the network layout, a report view and the Messages view, and after Window > Cascade and Window >
-// Tile (windows-start, windows-cascade, windows-tile). Settings go to a scratch file in OUTDIR, never to the
-// user's own.
+// data base PROJECT.eqm when there is one beside the project, the print setup dialog
+// (sheet-print-setup-<n>-<mode>.png) and the print preview of the entire project. Then, opened anew, the main
+// window as after a start with the network layout, a report view and the Messages view, and after
+// Window > Cascade and Window > Tile (windows-start, windows-cascade, windows-tile). Settings go to a scratch
+// file in OUTDIR, never to the user's own.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +38,7 @@
 #include "dialogs/DlgProjectPropertySheet.h"
 #include "dialogs/DlgSitePropertySheet.h"
 #include "dialogs/DlgSystemPropertySheet.h"
+#include "dialogs/SendivoPrintSetupDlg.h"
 #include "gfx/windows/MwGfxWindow.h"
 #include "objects/MwLink.h"
 #include "objects/MwProjectFile.h"
@@ -183,6 +186,24 @@ void savePropertySheets(mwApp& app) {
   saveSheetPages(preferencesSheet, "preferences");
 }
 
+// The print setup dialog as it opens, then with "Specify the printout" chosen:
+// sheet-print-setup-<n>-<mode>.png. Closed with Cancel.
+void savePrintSetup(mwApp& app) {
+  MwPrintSelection selection = app.PrintSelection();
+  SendivoPrintSetupDlg dialog(&app.Frame(), &selection);
+  dialog.show();
+  save(dialog, "sheet-print-setup-1-active-page-only");
+  if (auto* specify =
+          qobject_cast<QAbstractButton*>(MwControl::Find(&dialog, SendivoPrintSetupDlg::kSpecifyPrintout)))
+    specify->click();
+  save(dialog, "sheet-print-setup-2-specify-the-printout");
+  dialog.reject();
+  // The print preview of the entire project (dialog-print-preview.png), after the print setup
+  // (dialog-sendivo-print-setup.png).
+  app.PrintSelection() = MwPrintSelection{0, 1, 0};
+  app.Command(cm::PrintPreview);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -253,6 +274,7 @@ int main(int argc, char* argv[]) {
   save(app.Frame(), "main-link-performance-actual-size");
   app.Command(cm::About);
   if (app.Document()) savePropertySheets(app);
+  savePrintSetup(app);
 
   // The windows as a user meets them: the project opened anew, calculated, with a report and the
   // Messages view; then cascaded and tiled.

@@ -159,14 +159,26 @@ void MwGfxWindow::PreparePrinting() {
   GetPaperSize();
 }
 
+void MwGfxWindow::PreparePrinting(const QSizeF& paperMm) {
+  printing = true;
+  savedZoom = zoom;
+  zoom = 1.0;
+  PaperSize(paperMm.width(), paperMm.height(), paperOrientation, paperWidth, paperHeight);
+}
+
 void MwGfxWindow::EndPrinting() {
   printing = false;
+  GetPaperSize();
   Scale(savedZoom);
 }
 
 void MwGfxWindow::PaintOn(QPaintDevice& device, bool printer) {
   QPainter painter(&device);
-  paintSheet(painter, MwQtCanvas::SheetTransform(device), MwGfxRect{0, 0, paperWidth, -paperHeight}, printer);
+  PaintOn(painter, MwQtCanvas::SheetTransform(device), printer);
+}
+
+bool MwGfxWindow::PaintOn(QPainter& painter, const QTransform& deviceFromSheet, bool printer) {
+  return paintSheet(painter, deviceFromSheet, MwGfxRect{0, 0, paperWidth, -paperHeight}, printer);
 }
 
 bool MwGfxWindow::paintSheet(QPainter& painter, const QTransform& transform, const MwGfxRect& clip,

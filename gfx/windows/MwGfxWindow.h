@@ -11,6 +11,7 @@
 //   - HintText(): the status-bar text after a page was painted on the screen, if any.
 #include <QAbstractScrollArea>
 #include <QPoint>
+#include <QSizeF>
 #include <string>
 #include <vector>
 
@@ -83,13 +84,20 @@ class MwGfxWindow : public QAbstractScrollArea {
   // The sheet of a paper of w x h mm in that orientation, page units.
   static void PaperSize(double widthMm, double heightMm, int orientation, int& width, int& height);
 
-  // Printing at zoom 1; EndPrinting restores the zoom the window had.
+  // Printing at zoom 1; EndPrinting restores the zoom and the paper the window had.
   void PreparePrinting();
+  // Printing at zoom 1 on the paper of a print job (mm, either way round), turned the way of the
+  // window's orientation.
+  void PreparePrinting(const QSizeF& paperMm);
   void EndPrinting();
   bool IsPrinting() const { return printing; }
   // Draws the current page on any device (a printer page, a PDF page, an image), the sheet's
   // top-left corner at the device's origin.
   void PaintOn(QPaintDevice& device, bool printer);
+  // Draws the current page with a painter already on its device (a page of a print job), through
+  // a transform from page units to the device (MwQtCanvas::SheetTransform, maybe scaled).
+  // Returns false when painting threw.
+  bool PaintOn(QPainter& painter, const QTransform& deviceFromSheet, bool printer);
 
   // The status-bar text; empty clears it.
   void SetHintText(const std::string& text);
