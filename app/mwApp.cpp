@@ -675,6 +675,9 @@ void mwApp::Command(int id) {
     case cm::SystemBase:
       MwSheets::Command(*this, id);
       break;
+    case cm::ProfileSheet:
+      MwSheets::ProfileSheet(*this, id);
+      break;
     case cm::ShowNetwork:
     case cm::ShowLinkLayout:
     case cm::ShowPathPerformance:
