@@ -9,6 +9,7 @@
 #include "app/MwPrompts.h"
 #include "app/MwSheets.h"
 #include "app/mwApp.h"
+#include "dialogs/DlgOptimumAntennaHeightPropertySheet.h"
 #include "dialogs/DlgProfilePropertySheet.h"
 #include "objects/MwPath.h"
 #include "objects/MwProject.h"
@@ -86,14 +87,17 @@ int run(mwApp& app, MwProject& project, MwPath& path, int leg, QWidget* parent) 
 
 namespace MwSheets {
 
-void ProfileSheet(mwApp& app, int /*id*/) {
+void ProfileSheet(mwApp& app, int id) {
   MwDocument* document = app.Document();
   auto* view = dynamic_cast<MwProfileAnalys*>(app.ActiveView());
   MwPath* path = view ? view->ShownPath() : nullptr;
   if (!document || !path) return;
   MwProject& project = document->Project();
   const Snapshot before(project, *path);
-  const int result = run<DlgProfilePropertySheet>(app, project, *path, view->Leg(), &app.Frame());
+  const int result =
+      id == cm::ProfileSheet
+          ? run<DlgProfilePropertySheet>(app, project, *path, view->Leg(), &app.Frame())
+          : run<DlgOptimumAntennaHeightPropertySheet>(app, project, *path, view->Leg(), &app.Frame());
   if (result != QDialog::Accepted && Snapshot(project, *path) == before) return;
   // The reflection results belong to the old profile and antenna heights.
   path->reflectionAnalysis.Flush();

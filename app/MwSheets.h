@@ -25,8 +25,9 @@ void Command(mwApp& app, int id);
 // The path, system or antenna sheet of a path; true after OK.
 bool PathSheet(mwApp& app, MwMessageSheet sheet, MwPath* path, QWidget* parent);
 bool LinkDataSheet(mwApp& app, MwLink* link, QWidget* parent);
-// The profile sheet (8133) of the leg that the active path profile view shows. Its pages change
-// the path at once, so a change is kept, and told to the views, after Cancel too.
+// The profile sheet (8133) or the antenna height sheet (8134) of the leg that the active path
+// profile view shows. Their pages change the path at once, so a change is kept, and told to
+// the views, after Cancel too.
 void ProfileSheet(mwApp& app, int id);
 
 }  // namespace MwSheets

@@ -676,6 +676,7 @@ void mwApp::Command(int id) {
       MwSheets::Command(*this, id);
       break;
     case cm::ProfileSheet:
+    case cm::AntennaHeights:
       MwSheets::ProfileSheet(*this, id);
       break;
     case cm::ShowNetwork:

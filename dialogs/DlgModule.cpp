@@ -161,6 +161,15 @@ constexpr std::pair<int, const char*> kHints[] = {
     {6165, "The height of the object in m above the ground."},
     {6166, "The width of the object in m along the path."},
     {6174, "The obstacles standing on the terrain profile."},
+    // The optimal antenna height sheet.
+    {1084, "The clearance of the first Fresnel zone in % that the first k factor must leave."},
+    {1085, "The clearance of the first Fresnel zone in % that the second k factor must leave."},
+    {1086, "The first effective earth radius factor."},
+    {1087, "The second effective earth radius factor."},
+    {6150, "The height of the antenna at this site is calculated."},
+    {6151, "The height of the antenna at this site is calculated."},
+    {6152, "The second k factor is the one that a path of this length meets most of the time."},
+    {6157, "Calculates the height of the antenna at the checked site."},
     {2200, "Invalid radio link object"},
 };
 

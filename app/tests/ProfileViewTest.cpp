@@ -204,4 +204,26 @@ TEST_F(ProfileView, TheProfileSheetChangesTheLegShownAndTheViewFollows) {
   EXPECT_FALSE(app->Document()->IsDirty());
 }
 
+TEST_F(ProfileView, TheAntennaHeightSheetWorksOnTheLegShown) {
+  Project().selectedMwo = Project().GetPath(1u);
+  ShowProfile();
+  Key(Qt::Key_PageDown);
+  ASSERT_EQ(View().Leg(), 2);
+  auto* repeater = dynamic_cast<MwBackToBackPath*>(Project().GetPath(1u));
+  repeater->antennaB.height = 30.0;
+  DriveSheet(
+      [](QWidget& page) {
+        Click(page, 6150);
+        QTest::mouseClick(qobject_cast<QPushButton*>(MwControl::Find(&page, 6157)), Qt::LeftButton);
+      },
+      "1");
+  app->Command(cm::AntennaHeights);
+  EXPECT_EQ(titles, QStringList{"Optimal Antenna Height: Jonsknuten - Oslo"});
+  // Leg B starts at the repeater: its antenna towards site B is the one sought.
+  EXPECT_GT(repeater->repeaterAntennaB.height, 0.0);
+  EXPECT_EQ(repeater->repeaterAntennaA.height, 0.0);
+  EXPECT_EQ(repeater->antennaB.height, 30.0);
+  EXPECT_TRUE(app->Document()->IsDirty());
+}
+
 }  // namespace

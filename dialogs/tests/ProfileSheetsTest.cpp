@@ -1,4 +1,4 @@
-// The profile sheet (samples and obstacles), driven as the
+// The profile sheet (samples and obstacles) and the optimal antenna height sheet, driven as the
 // user drives them: selecting rows, typing into the edits, clicking radios, check boxes and buttons.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <clocale>
 #include <memory>
 
+#include "dialogs/DlgOptimumAntennaHeightPropertySheet.h"
 #include "dialogs/DlgProfilePropertySheet.h"
 #include "objects/MwPath.h"
 #include "objects/MwProject.h"
@@ -33,6 +34,7 @@ void EnsureApplication() {
 
 using Page = DlgProfileSamplePropertyPage;
 using Objects = DlgInsertObjectPropertyPage;
+using Heights = DlgOptimumAntennaHeightPropertyPage;
 
 // Oslo (100 m, meadows) - Drammen (50 m, sand) over 2 km at 7.5 GHz, antennas 10 m and 20 m; a
 // back-to-back path Oslo - Jonsknuten (900 m) - Kongsberg with legs of 12 and 20 km.
@@ -173,6 +175,7 @@ TEST_F(ProfileSheets, EachLegOpensWithItsSitesAndAWrongLegOrSiteIsRefused) {
   }
   EXPECT_THROW(DlgProfilePropertySheet(nullptr, project.get(), path, 1), XMsg)
       << "a normal path has no leg 1";
+  EXPECT_THROW(DlgOptimumAntennaHeightPropertySheet(nullptr, project.get(), repeater, 0), XMsg);
   path->siteBName = "Hokksund";
   EXPECT_THROW(DlgProfilePropertySheet(nullptr, project.get(), path, 0), XMsg) << "no such site";
   path->siteBName = "Drammen";
@@ -462,6 +465,102 @@ TEST_F(ProfileSheets, AnObjectOffTheLegOrOverAnotherIsRefusedAndNothingIsAdded) 
   Select(page, Objects::kList, {});
   Click(page, Objects::kChange);
   EXPECT_EQ(messages, QStringList{"Notice: No object in the list is selected"});
+}
+
+// --- optimal antenna height -------------------------------------------------------------------------------
+
+class AntennaHeights : public ProfileSheets {
+ protected:
+  void SetUp() override {
+    ProfileSheets::SetUp();
+    sheet = std::make_unique<DlgOptimumAntennaHeightPropertySheet>(nullptr, project.get(), path, 0);
+    Open(*sheet);
+    page = sheet->Pages()[0];
+  }
+  void TearDown() override {
+    sheet.reset();
+    ProfileSheets::TearDown();
+  }
+  std::unique_ptr<DlgOptimumAntennaHeightPropertySheet> sheet;
+  MwPropertyPage* page = nullptr;
+};
+
+TEST_F(AntennaHeights, TheCheckedSitesHeightClearsTheHighestPointByBothCriteria) {
+  EXPECT_EQ(sheet->windowTitle(), "Optimal Antenna Height");
+  EXPECT_EQ(Control<QAbstractButton>(page, Heights::kStartSite)->text(), "Oslo");
+  EXPECT_EQ(Control<QLabel>(page, 6137)->text(), "Spacing &at Drammen   ");
+  // A hill of 110 m at 1 km; the ends at the sites' 100 m and 50 m; cut into 0.5 km pieces:
+  // 0: 100, 0.5: 105, 1.0: 110, 1.5: 80, 2.0: 50 m.
+  Profile().Add(std::make_unique<FSample>(1.0, 110.0));
+  Click(page, Heights::kStartSite);
+  EXPECT_FALSE(Control(page, Heights::kStartHeight)->isEnabled());
+  Click(page, Heights::kCalculate);
+  // By hand, antenna at Oslo (X) over Drammen (Y: 50 m ground, 20 m antenna), D = 2 km, 7.5 GHz,
+  // for the point at 1.0 km from Oslo, d1 = 1.0 km from Drammen, d2 = 1.0 km:
+  //   Fresnel zone F1 = 17.3 * sqrt(d1 * d2 / (D * f)) = 17.3 * sqrt(1 / 15) = 4.46684 m
+  //   k = 1.33, 100 %: bulge = d1 * d2 / (2 * 6370 * 1.33) * 1000 = 0.05902 m
+  //     the line must pass 110 + 0.05902 + 4.46684 = 114.52586 m at d1, so at Oslo
+  //     (114.52586 * 2 - 1.0 * (50 + 20)) / 1.0 - 100 = 59.05172 m
+  //   k = 0.6, 60 %: bulge 0.13082 m, 2.68010 m: (112.81092 * 2 - 70) - 100 = 55.62185 m
+  // The points at 0.5 km (21.88 m) and 1.5 km (25.65 m) from Oslo ask for less.
+  EXPECT_NEAR(path->antennaA.height, 59.05172, 5e-5);
+  EXPECT_EQ(Text(page, Heights::kStartHeight), "59.1 m");
+  EXPECT_EQ(path->antennaB.height, 20.0);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+}
+
+TEST_F(AntennaHeights, TerrainFarBelowTheBeamGivesFiveMetres) {
+  Profile().Add(std::make_unique<FSample>(1.0, 0.0));
+  Click(page, Heights::kEndSite);
+  Click(page, Heights::kCalculate);
+  EXPECT_EQ(path->antennaB.height, Heights::kLowest);
+  EXPECT_EQ(Text(page, Heights::kEndHeight), "5.0 m");
+  EXPECT_EQ(path->antennaA.height, 10.0);
+}
+
+TEST_F(AntennaHeights, TheSiteBoxesExcludeEachOtherAndItuSetsTheSecondK) {
+  Click(page, Heights::kCalculate);
+  EXPECT_EQ(messages,
+            QStringList{"Notice: One of the sites must be checked in order to perform a calculation"});
+  Click(page, Heights::kStartSite);
+  Click(page, Heights::kEndSite);
+  EXPECT_FALSE(Checked(page, Heights::kStartSite));
+  EXPECT_TRUE(Control(page, Heights::kStartHeight)->isEnabled());
+  EXPECT_FALSE(Control(page, Heights::kEndHeight)->isEnabled());
+  Click(page, Heights::kEndSite);
+  EXPECT_TRUE(Control(page, Heights::kEndHeight)->isEnabled());
+
+  Type(page, Heights::kClearance1, "90");
+  Click(page, Heights::kItu);
+  EXPECT_FALSE(Control(page, Heights::kKFactor2)->isEnabled());
+  EXPECT_EQ(Text(page, Heights::kKFactor2), "0.580 ");
+  EXPECT_EQ(path->geo.grazingAngle.profileAnalysis.kFactor2, 0.58) << "a path up to 20 km";
+  EXPECT_EQ(path->geo.grazingAngle.profileAnalysis.clearance1, 90.0) << "read before";
+  Click(page, Heights::kItu);
+  EXPECT_TRUE(Control(page, Heights::kKFactor2)->isEnabled());
+  EXPECT_FALSE(Control(page, Heights::kSpacingA)->isEnabled()) << "no space diversity";
+  path->system.configSpaceDiversity = 1;
+  DlgOptimumAntennaHeightPropertySheet spaced(nullptr, project.get(), path, 0);
+  Open(spaced);
+  for (int number : {Heights::kSpacingA, Heights::kSpacingB})
+    EXPECT_TRUE(Control(spaced.Pages()[0], number)->isEnabled()) << number;
+}
+
+TEST_F(AntennaHeights, ACriterionTheFormulaCannotUseLeavesTheHeight) {
+  Profile().Add(std::make_unique<FSample>(1.0, 110.0));
+  Click(page, Heights::kEndSite);
+  Type(page, Heights::kKFactor1, "0");
+  Click(page, Heights::kCalculate);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("Notice: ")) << messages[0].toStdString();
+  EXPECT_EQ(path->antennaB.height, 20.0);
+
+  messages.clear();
+  Type(page, Heights::kKFactor1, "1.33");
+  path->system.frequency.bandFrequency = 0.0;
+  Click(page, Heights::kCalculate);
+  EXPECT_EQ(messages, QStringList{"Notice: No frequency given for path"});
+  EXPECT_EQ(path->antennaB.height, 20.0);
 }
 
 }  // namespace
