@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -90,8 +91,14 @@ QTreeWidget* listView(QWidget* parent, int number, const QStringList& columns,
   list->setUniformRowHeights(true);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setHeaderLabels(columns);
-  int column = 0;
-  for (int width : widths) list->setColumnWidth(column++, width);
+  int column = 0, total = 0;
+  for (int width : widths) {
+    list->setColumnWidth(column++, width);
+    total += width;
+  }
+  // Every column readable without scrolling.
+  list->setMinimumWidth(total + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                        2 * list->frameWidth());
   return list;
 }
 

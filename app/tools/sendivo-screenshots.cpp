@@ -29,7 +29,9 @@
 #include "dialogs/DlgCalculate.h"
 #include "dialogs/DlgEquipmentDataBase.h"
 #include "dialogs/DlgLinkDataPropertySheet.h"
+#include "dialogs/DlgOptimumAntennaHeightPropertySheet.h"
 #include "dialogs/DlgPathPropertySheet.h"
+#include "dialogs/DlgProfilePropertySheet.h"
 #include "dialogs/DlgSystemPropertySheet.h"
 #include "gfx/windows/MwGfxWindow.h"
 #include "objects/MwLink.h"
@@ -138,6 +140,12 @@ void savePropertySheets(mwApp& app) {
     saveSheetPages(pathSheet, "path" + suffix);
     DlgAntennaPropertySheet antennaSheet(&app.Frame(), path, equipment);
     saveSheetPages(antennaSheet, "antenna" + suffix);
+    // The profile sheets on the path's first leg.
+    const int leg = dynamic_cast<MwRepeaterPath*>(path) ? 1 : 0;
+    DlgProfilePropertySheet profileSheet(&app.Frame(), &project, path, leg);
+    saveSheetPages(profileSheet, "profile" + suffix);
+    DlgOptimumAntennaHeightPropertySheet heightSheet(&app.Frame(), &project, path, leg);
+    saveSheetPages(heightSheet, "antenna-height" + suffix);
   }
   if (MwPath* path = paths[0].second) {
     DlgSystemPropertySheet systemSheet(&app.Frame(), path, data, equipment);
