@@ -96,8 +96,8 @@ void ProfileSheet(mwApp& app, int id) {
   const Snapshot before(project, *path);
   const int result =
       id == cm::ProfileSheet
-          ? run<DlgProfilePropertySheet>(app, project, *path, view->Leg(), &app.Frame())
-          : run<DlgOptimumAntennaHeightPropertySheet>(app, project, *path, view->Leg(), &app.Frame());
+          ? run<DlgProfilePropertySheet>(app, project, *path, view->ShownLeg(), &app.Frame())
+          : run<DlgOptimumAntennaHeightPropertySheet>(app, project, *path, view->ShownLeg(), &app.Frame());
   if (result != QDialog::Accepted && Snapshot(project, *path) == before) return;
   // The reflection results belong to the old profile and antenna heights.
   path->reflectionAnalysis.Flush();

@@ -207,8 +207,8 @@ TEST_F(ProfileView, TheProfileSheetChangesTheLegShownAndTheViewFollows) {
 TEST_F(ProfileView, TheAntennaHeightSheetWorksOnTheLegShown) {
   Project().selectedMwo = Project().GetPath(1u);
   ShowProfile();
-  Key(Qt::Key_PageDown);
-  ASSERT_EQ(View().Leg(), 2);
+  // Straight after turning the page, before the view has drawn it.
+  app->Command(cm::NextPage);
   auto* repeater = dynamic_cast<MwBackToBackPath*>(Project().GetPath(1u));
   repeater->antennaB.height = 30.0;
   DriveSheet(
