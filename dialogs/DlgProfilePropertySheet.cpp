@@ -359,11 +359,12 @@ void DlgProfileSamplePropertyPage::change() {
 
 void DlgProfileSamplePropertyPage::remove() {
   // The end samples belong to the sites and stay.
+  // The rows are the profile's samples in its order; from the back, each deletion leaves the
+  // indices of the rows before it as they are and moves few samples.
   const int first = indexOf(start), last = indexOf(end);
-  std::vector<FSample> doomed;
-  for (int row : selectedRows())
-    if (row != first && row != last) doomed.push_back(*Profile().GetSample(unsigned(row)));
-  for (const FSample& sample : doomed) Profile().Delete(sample);
+  const std::vector<int> rows = selectedRows();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+    if (*row != first && *row != last) Profile().Delete(unsigned(*row));
   rebuild();
 }
 
