@@ -230,11 +230,14 @@ void DlgProfileSamplePropertyPage::SetupWindow() {
 }
 
 void DlgProfileSamplePropertyPage::Apply() {
-  const FSample* first = Profile().GetSample(unsigned(indexOf(start)));
-  const FSample* last = Profile().GetSample(unsigned(indexOf(end)));
-  startSite->altitude = first->height;
-  endSite->altitude = last->height;
-  endSite->terrainType = last->terrainType;
+  // The page keeps both end samples in the profile; the look-ups fail only on a profile changed
+  // behind its back, which then leaves the sites alone.
+  if (const FSample* first = Profile().GetSample(unsigned(indexOf(start))))
+    startSite->altitude = first->height;
+  if (const FSample* last = Profile().GetSample(unsigned(indexOf(end)))) {
+    endSite->altitude = last->height;
+    endSite->terrainType = last->terrainType;
+  }
   DlgProfilePropertyPage::Apply();
 }
 
