@@ -202,6 +202,15 @@ TEST_F(ProfileView, TheProfileSheetChangesTheLegShownAndTheViewFollows) {
   DriveSheet([](QWidget&) {}, "2");
   app->Command(cm::ProfileSheet);
   EXPECT_FALSE(app->Document()->IsDirty());
+
+  // A leg without a length has no place for samples: the sheets say so and do not open.
+  path->geo.distance = 0.0;
+  const int dialogs = prompts.dialogs;
+  for (int id : {cm::ProfileSheet, cm::AntennaHeights}) app->Command(id);
+  EXPECT_EQ(prompts.dialogs, dialogs);
+  EXPECT_EQ(prompts.shown.filter("No distance given for path Oslo - Drammen").size(), 2)
+      << prompts.shown.join("\n").toStdString();
+  EXPECT_FALSE(app->Document()->IsDirty());
 }
 
 TEST_F(ProfileView, TheAntennaHeightSheetWorksOnTheLegShown) {
