@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cmath>
 #include <memory>
 
@@ -78,7 +78,7 @@ void BM_DeleteAllSamples(benchmark::State& state) {
     for (unsigned i = 0; i < full.samples.size(); ++i)
       path->geo.grazingAngle.profile.Add(std::make_unique<FSample>(*full.GetSample(i)));
     button(sheet, "6146")->click();  // builds the list anew
-    sheet.Pages().front()->findChild<QTreeWidget*>("6145")->selectAll();
+    sheet.Pages().front()->findChild<QTreeView*>("6145")->selectAll();
     state.ResumeTiming();
     button(sheet, "6148")->click();
   }

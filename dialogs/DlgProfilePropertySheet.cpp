@@ -1,13 +1,16 @@
 #include "dialogs/DlgProfilePropertySheet.h"
 
+#include <QAbstractTableModel>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "controls/MwFormat.h"
@@ -83,14 +86,55 @@ QString text(const char* format, double value) {
   return QString::fromStdString(MwFormatDouble(format, value));
 }
 
-QTreeWidget* listView(QWidget* parent, int number, const QStringList& columns,
-                      std::initializer_list<int> widths, const MwModule* module) {
-  auto* list = new QTreeWidget(parent);
+}  // namespace
+
+// The rows of a list, read from the profile when they are shown: a list of 100,000 samples is
+// built anew in no time.
+class DlgRows : public QAbstractTableModel {
+ public:
+  using Cell = std::function<QString(int row, int column)>;
+
+  DlgRows(const QStringList& headers, std::function<int()> count, Cell cell, QObject* parent)
+      : QAbstractTableModel(parent), headers(headers), count(std::move(count)), cell(std::move(cell)) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : int(headers.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    return role == Qt::DisplayRole ? QVariant(cell(index.row(), index.column())) : QVariant();
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(headers.value(section))
+                                                                    : QVariant();
+  }
+  // The rows are read anew; the selection goes.
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  // The texts of the rows have changed, not their number.
+  void Changed() {
+    if (count() > 0) emit dataChanged(index(0, 0), index(count() - 1, columnCount() - 1));
+  }
+
+ private:
+  QStringList headers;
+  std::function<int()> count;
+  Cell cell;
+};
+
+namespace {
+
+QTreeView* listView(QWidget* parent, int number, DlgRows* rows, std::initializer_list<int> widths,
+                    const MwModule* module) {
+  auto* list = new QTreeView(parent);
   MwControl::Attach(list, number, module);
   list->setRootIsDecorated(false);
   list->setUniformRowHeights(true);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list->setHeaderLabels(columns);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setModel(rows);
   int column = 0, total = 0;
   for (int width : widths) {
     list->setColumnWidth(column++, width);
@@ -102,7 +146,7 @@ QTreeWidget* listView(QWidget* parent, int number, const QStringList& columns,
   return list;
 }
 
-std::vector<int> rowsOf(const QTreeWidget* list) {
+std::vector<int> rowsOf(const QTreeView* list) {
   std::vector<int> rows;
   for (const QModelIndex& index : list->selectionModel()->selectedRows()) rows.push_back(index.row());
   std::sort(rows.begin(), rows.end());
@@ -179,7 +223,17 @@ DlgProfileSamplePropertyPage::DlgProfileSamplePropertyPage(MwPropertySheet* shee
       start(0.0, startSite->altitude, startSite->terrainType),
       end(geo->distance, endSite->altitude, endSite->terrainType) {
   auto* layout = new QHBoxLayout(this);
-  list = listView(this, kList, {"Sample", "Altitude", "Terrain"}, {120, 80, 200}, Module());
+  rows = new DlgRows(
+      {"Sample", "Altitude", "Terrain"}, [this] { return int(Profile().samples.size()); },
+      [this](int row, int column) {
+        const FSample& sample = *Profile().GetSample(unsigned(row));
+        if (column == 0) return text("%.3f km", sample.distance);
+        if (column == 1) return text("%.1f m", sample.height);
+        return row == startRow ? QString("Not relevant")
+                               : QString::fromStdString(sample.terrainType.tellTypeAsString());
+      },
+      this);
+  list = listView(this, kList, rows, {120, 80, 200}, Module());
   layout->addWidget(list, 1);
 
   auto* side = new QWidget(this);
@@ -209,7 +263,8 @@ DlgProfileSamplePropertyPage::DlgProfileSamplePropertyPage(MwPropertySheet* shee
   connect(addButton, &QPushButton::clicked, this, &DlgProfileSamplePropertyPage::add);
   connect(changeButton, &QPushButton::clicked, this, &DlgProfileSamplePropertyPage::change);
   connect(deleteButton, &QPushButton::clicked, this, &DlgProfileSamplePropertyPage::remove);
-  connect(list, &QTreeWidget::itemSelectionChanged, this, &DlgProfileSamplePropertyPage::selectionChanged);
+  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &DlgProfileSamplePropertyPage::selectionChanged);
 
   store(start, true);
   store(end, true);
@@ -262,18 +317,8 @@ void DlgProfileSamplePropertyPage::store(const FSample& sample, bool endSample) 
 }
 
 void DlgProfileSamplePropertyPage::rebuild() {
-  const FSampleList& profile = Profile();
-  const int first = indexOf(start);
-  QList<QTreeWidgetItem*> rows;
-  rows.reserve(qsizetype(profile.samples.size()));
-  for (unsigned i = 0; i < profile.samples.size(); ++i) {
-    const FSample& sample = *profile.GetSample(i);
-    rows << new QTreeWidgetItem(QStringList{
-        text("%.3f km", sample.distance), text("%.1f m", sample.height),
-        int(i) == first ? "Not relevant" : QString::fromStdString(sample.terrainType.tellTypeAsString())});
-  }
-  list->clear();
-  list->addTopLevelItems(rows);
+  startRow = indexOf(start);
+  rows->Reset();
 }
 
 std::vector<int> DlgProfileSamplePropertyPage::selectedRows() const { return rowsOf(list); }
@@ -302,12 +347,8 @@ void DlgProfileSamplePropertyPage::selectionChanged() {
 }
 
 void DlgProfileSamplePropertyPage::terrainClicked(int type) {
-  const int first = indexOf(start);
-  for (int row : selectedRows()) {
-    Profile().GetSample(unsigned(row))->terrainType = FTerrainType(type);
-    if (row != first)
-      list->topLevelItem(row)->setText(2, QString::fromStdString(FTerrainType(type).tellTypeAsString()));
-  }
+  for (int row : selectedRows()) Profile().GetSample(unsigned(row))->terrainType = FTerrainType(type);
+  rows->Changed();
 }
 
 bool DlgProfileSamplePropertyPage::inLeg(double at) {
@@ -377,7 +418,18 @@ DlgInsertObjectPropertyPage::DlgInsertObjectPropertyPage(MwPropertySheet* sheet,
                                                          MwPath* path, int leg)
     : DlgProfilePropertyPage(sheet, kTemplate, project, path, leg) {
   auto* layout = new QHBoxLayout(this);
-  list = listView(this, kList, {"Type", "Distance", "Width", "Height"}, {100, 100, 100, 100}, Module());
+  rows = new DlgRows(
+      {"Type", "Distance", "Width", "Height"}, [this] { return int(Profile().objects.size()); },
+      [this](int row, int column) {
+        const FSampleObject& object = *Profile().GetSampleObject(unsigned(row));
+        if (column == 1) return text("%.2f km", object.distance);
+        if (column == 2) return text("%.3f km", object.width);
+        if (column == 3) return text("%.1f m", object.objectHeight);
+        if (!object.single) return QString::fromStdString(object.terrainType.tellTypeAsString());
+        return QString(object.terrainType.type == FTerrainType::kBuildUpArea ? "Building" : "Tree");
+      },
+      this);
+  list = listView(this, kList, rows, {100, 100, 100, 100}, Module());
   layout->addWidget(list, 1);
 
   auto* side = new QWidget(this);
@@ -419,7 +471,8 @@ DlgInsertObjectPropertyPage::DlgInsertObjectPropertyPage(MwPropertySheet* sheet,
   connect(addButton, &QPushButton::clicked, this, &DlgInsertObjectPropertyPage::add);
   connect(changeButton, &QPushButton::clicked, this, &DlgInsertObjectPropertyPage::change);
   connect(deleteButton, &QPushButton::clicked, this, &DlgInsertObjectPropertyPage::remove);
-  connect(list, &QTreeWidget::itemSelectionChanged, this, &DlgInsertObjectPropertyPage::selectionChanged);
+  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &DlgInsertObjectPropertyPage::selectionChanged);
   rebuild();
 }
 
@@ -442,22 +495,7 @@ void DlgInsertObjectPropertyPage::enable() {
   MwControl::EnableWithLabel(widthEdit, single);
 }
 
-void DlgInsertObjectPropertyPage::rebuild() {
-  const FSampleList& profile = Profile();
-  QList<QTreeWidgetItem*> rows;
-  for (unsigned i = 0; i < profile.objects.size(); ++i) {
-    const FSampleObject& object = *profile.GetSampleObject(i);
-    const bool building = object.terrainType.type == FTerrainType::kBuildUpArea;
-    const QString type = !object.single ? QString::fromStdString(object.terrainType.tellTypeAsString())
-                         : building     ? "Building"
-                                        : "Tree";
-    rows << new QTreeWidgetItem(QStringList{type, text("%.2f km", object.distance),
-                                            text("%.3f km", object.width),
-                                            text("%.1f m", object.objectHeight)});
-  }
-  list->clear();
-  list->addTopLevelItems(rows);
-}
+void DlgInsertObjectPropertyPage::rebuild() { rows->Reset(); }
 
 std::vector<int> DlgInsertObjectPropertyPage::selectedRows() const { return rowsOf(list); }
 

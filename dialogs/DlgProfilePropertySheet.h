@@ -18,7 +18,8 @@ class MwPath;
 class MwProject;
 class MwSite;
 class QPushButton;
-class QTreeWidget;
+class DlgRows;
+class QTreeView;
 
 // What the pages of a path or leg work on. leg 0: a path without repeater; 1: leg A, from site A
 // to the repeater; 2: leg B, from the repeater to site B. The constructor throws XMsg when a site
@@ -97,7 +98,9 @@ class DlgProfileSamplePropertyPage : public DlgProfilePropertyPage {
   MwDoubleEdit* distanceEdit;
   MwDoubleEdit* altitudeEdit;
   QPushButton* addButton;
-  QTreeWidget* list;
+  int startRow = -1;  // of the list, as last built
+  DlgRows* rows;
+  QTreeView* list;
 };
 
 // The obstacles: single buildings and trees at a distance, built-up areas and forests over a
@@ -133,7 +136,8 @@ class DlgInsertObjectPropertyPage : public DlgProfilePropertyPage {
   MwDoubleEdit *heightEdit, *widthEdit, *distanceEdit, *fromEdit, *toEdit;
   QLabel *distanceLabel, *fromLabel, *toLabel;
   std::array<MwRadioButton*, 4> radios{};
-  QTreeWidget* list;
+  DlgRows* rows;
+  QTreeView* list;
 };
 
 class DlgProfilePropertySheet : public MwPropertySheet {

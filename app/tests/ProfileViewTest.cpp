@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "AppFixture.h"
 #include "app/MwCommands.h"
@@ -185,7 +185,7 @@ TEST_F(ProfileView, TheProfileSheetChangesTheLegShownAndTheViewFollows) {
   app->Document()->SetDirty(false);
   DriveSheet(
       [](QWidget& page) {
-        auto* list = qobject_cast<QTreeWidget*>(MwControl::Find(&page, 6145));
+        auto* list = qobject_cast<QTreeView*>(MwControl::Find(&page, 6145));
         list->selectAll();
         Click(page, 6148);
       },

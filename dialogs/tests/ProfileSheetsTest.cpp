@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <clocale>
 #include <memory>
 
@@ -109,22 +109,22 @@ class ProfileSheets : public ::testing::Test {
   // The list's rows, their cells joined by " | ".
   QStringList Rows(QWidget* page, int number) {
     QStringList rows;
-    auto* list = Control<QTreeWidget>(page, number);
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    const QAbstractItemModel* model = Control<QTreeView>(page, number)->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
       QStringList cells;
-      for (int column = 0; column < list->columnCount(); ++column)
-        cells << list->topLevelItem(row)->text(column);
+      for (int column = 0; column < model->columnCount(); ++column)
+        cells << model->data(model->index(row, column)).toString();
       rows << cells.join(" | ");
     }
     return rows;
   }
   // Clicks the rows, the first plainly, the others with Ctrl, as the user selects several.
   void Select(QWidget* page, int number, std::initializer_list<int> rows) {
-    auto* list = Control<QTreeWidget>(page, number);
+    auto* list = Control<QTreeView>(page, number);
     Qt::KeyboardModifiers modifiers;
     if (rows.size() == 0) list->clearSelection();
     for (int row : rows) {
-      const QRect rect = list->visualItemRect(list->topLevelItem(row));
+      const QRect rect = list->visualRect(list->model()->index(row, 0));
       QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
       modifiers = Qt::ControlModifier;
     }
