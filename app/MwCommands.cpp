@@ -126,9 +126,9 @@ constexpr MwCommand kCommands[] = {
     {cm::DeleteLink, "&Delete this link\tDel", "Deletes the link shown", nullptr, nullptr, R::View, true},
     {cm::LinkData, "&Link data...", "Edits the data of the link shown", nullptr, nullptr, R::Always, true},
     // Path profile window
-    {cm::ProfileSheet, "&Profile...", "Edits the terrain profile", nullptr, nullptr, R::Always, false},
+    {cm::ProfileSheet, "&Profile...", "Edits the terrain profile", nullptr, nullptr, R::Always, true},
     {cm::AntennaHeights, "&Antenna heights...", "Finds the antenna heights", nullptr, nullptr, R::Always,
-     false},
+     true},
     {cm::ShowHeightLines, "Show &height lines", "Shows the height lines of the profile", nullptr, nullptr,
      R::View, true},
     {cm::ShowReflectionPoints, "Show &reflection points", "Shows the reflection points", nullptr, nullptr,

@@ -24,6 +24,12 @@ MwPath* MwProfileAnalys::ShownPath() const {
   return GetCurrentPage() >= 1 ? project->GetLeg(unsigned(GetCurrentPage() - 1), &kind) : nullptr;
 }
 
+int MwProfileAnalys::ShownLeg() const {
+  unsigned kind = 0;
+  if (GetCurrentPage() >= 1) project->GetLeg(unsigned(GetCurrentPage() - 1), &kind);
+  return int(kind);
+}
+
 MwCommandState MwProfileAnalys::CommandState(int id) const {
   switch (id) {
     case cm::ShowHeightLines:

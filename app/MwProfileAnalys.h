@@ -25,6 +25,8 @@ class MwProfileAnalys : public MwAnalysisWindow, public MwView {
   void VnInvalid() override { MwAnalysisWindow::VnInvalid(); }
   // The path of the leg shown, laid out or not; null without paths.
   MwPath* ShownPath() const;
+  // Its leg: 0 a path without repeater, 1 leg A, 2 leg B of a repeater path.
+  int ShownLeg() const;
   // The three display switches, checked while on.
   MwCommandState CommandState(int id) const override;
   void Command(int id) override;

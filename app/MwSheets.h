@@ -37,5 +37,9 @@ bool SiteSheet(mwApp& app, MwSite* site, QWidget* parent);
 // The preferences sheet, opening on the link line width; true after OK.
 bool Preferences(mwApp& app);
 bool LinkDataSheet(mwApp& app, MwLink* link, QWidget* parent);
+// The profile sheet (8133) or the antenna height sheet (8134) of the leg that the active path
+// profile view shows. Their pages change the path at once, so a change is kept, and told to
+// the views, after Cancel too.
+void ProfileSheet(mwApp& app, int id);
 
 }  // namespace MwSheets

@@ -760,6 +760,10 @@ void mwApp::Command(int id) {
     case cm::SystemBase:
       MwSheets::Command(*this, id);
       break;
+    case cm::ProfileSheet:
+    case cm::AntennaHeights:
+      MwSheets::ProfileSheet(*this, id);
+      break;
     case cm::ShowNetwork:
     case cm::ShowLinkLayout:
     case cm::ShowPathPerformance:

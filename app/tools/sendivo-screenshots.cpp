@@ -33,10 +33,12 @@
 #include "dialogs/DlgCalculate.h"
 #include "dialogs/DlgEquipmentDataBase.h"
 #include "dialogs/DlgLinkDataPropertySheet.h"
+#include "dialogs/DlgOptimumAntennaHeightPropertySheet.h"
 #include "dialogs/DlgPathPropertySheet.h"
 #include "dialogs/DlgPreferencesPropertySheet.h"
 #include "dialogs/DlgProjectPropertySheet.h"
 #include "dialogs/DlgSitePropertySheet.h"
+#include "dialogs/DlgProfilePropertySheet.h"
 #include "dialogs/DlgSystemPropertySheet.h"
 #include "dialogs/SendivoPrintSetupDlg.h"
 #include "gfx/windows/MwGfxWindow.h"
@@ -146,6 +148,12 @@ void savePropertySheets(mwApp& app) {
     saveSheetPages(pathSheet, "path" + suffix);
     DlgAntennaPropertySheet antennaSheet(&app.Frame(), path, equipment);
     saveSheetPages(antennaSheet, "antenna" + suffix);
+    // The profile sheets on the path's first leg.
+    const int leg = dynamic_cast<MwRepeaterPath*>(path) ? 1 : 0;
+    DlgProfilePropertySheet profileSheet(&app.Frame(), &project, path, leg);
+    saveSheetPages(profileSheet, "profile" + suffix);
+    DlgOptimumAntennaHeightPropertySheet heightSheet(&app.Frame(), &project, path, leg);
+    saveSheetPages(heightSheet, "antenna-height" + suffix);
   }
   if (MwPath* path = paths[0].second) {
     DlgSystemPropertySheet systemSheet(&app.Frame(), path, data, equipment);
