@@ -153,7 +153,17 @@ std::string nameTemporary(int fd, const fs::path& target, const SaveError& save)
   save.fail("naming the temporary file", EEXIST);
 }
 
-void replace(const fs::path& target, std::string_view bytes, const struct stat* old, const SaveError& save) {
+using Sink = std::function<void(std::string_view)>;
+using Producer = std::function<void(const Sink&)>;
+
+// Everything a producer makes, for the writes that need the whole content before they start.
+std::string collect(const Producer& produce) {
+  std::string bytes;
+  produce([&](std::string_view block) { bytes.append(block); });
+  return bytes;
+}
+
+void replace(const fs::path& target, const Producer& produce, const struct stat* old, const SaveError& save) {
   removeStaleTemporaries(target);
   const fs::path folder = folderOf(target);
   // Unnamed until complete: a save killed on the way leaves nothing behind.
@@ -169,8 +179,8 @@ void replace(const fs::path& target, std::string_view bytes, const struct stat* 
     save.fail(step, error);
   };
   try {
-    writeAll(fd.get(), bytes, save);
-  } catch (const XMsg&) {
+    produce([&](std::string_view block) { writeAll(fd.get(), block, save); });
+  } catch (...) {
     if (!temporary.empty()) ::unlink(temporary.c_str());
     throw;
   }
@@ -214,11 +224,10 @@ InputFile::InputFile(const fs::path& file) : _file(file) {
 
 InputFile::~InputFile() { ::close(_fd); }
 
-std::string InputFile::Read(std::size_t count) {
-  std::string bytes(count, '\0');
+std::size_t InputFile::readInto(char* to, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::read(_fd, bytes.data() + done, count - done);
+    const ssize_t n = ::read(_fd, to + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw XMsg("Cannot read file " + _file.string() + ": " + reason(errno));
@@ -226,23 +235,34 @@ std::string InputFile::Read(std::size_t count) {
     if (n == 0) break;
     done += std::size_t(n);
   }
-  bytes.resize(done);
   _position += done;
+  return done;
+}
+
+std::string InputFile::Read(std::size_t count) {
+  std::string bytes(count, '\0');
+  bytes.resize(readInto(bytes.data(), count));
   return bytes;
 }
 
-std::string InputFile::ReadRest(std::size_t maxBytes) {
+void InputFile::AppendRest(std::string& bytes, std::size_t maxBytes) {
   const std::uint64_t rest = _size > _position ? _size - _position : 0;
   if (rest > maxBytes) throw XMsg("File " + _file.string() + " is larger than " + sizeText(maxBytes));
-  std::string bytes;
+  const std::size_t start = bytes.size();
   try {
-    bytes.reserve(std::size_t(rest));
+    bytes.resize(start + std::size_t(rest));
   } catch (const std::bad_alloc&) {
     throw XMsg("File " + _file.string() + " (" + sizeText(_size) + ") is too large to be read into memory");
   } catch (const std::length_error&) {
     throw XMsg("File " + _file.string() + " (" + sizeText(_size) + ") is too large to be read into memory");
   }
-  return Read(std::size_t(rest));
+  bytes.resize(start + readInto(bytes.data() + start, std::size_t(rest)));
+}
+
+std::string InputFile::ReadRest(std::size_t maxBytes) {
+  std::string bytes;
+  AppendRest(bytes, maxBytes);
+  return bytes;
 }
 
 std::string ReadFileBytes(const fs::path& file, std::size_t maxBytes) {
@@ -264,26 +284,30 @@ fs::path ResolveLinks(const fs::path& file) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  WriteFileAtomically(file, [bytes](const Sink& sink) { sink(bytes); });
+}
+
+void WriteFileAtomically(const fs::path& file, const FileProducer& produce) {
   const SaveError save(file);
   const fs::path target = ResolveLinks(file);
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) save.fail("status", errno);
-    replace(target, bytes, nullptr, save);
+    replace(target, produce, nullptr, save);
     return;
   }
   if (S_ISDIR(st.st_mode)) save.refuse("it is a folder");
   if (!S_ISREG(st.st_mode)) {
-    writeDirectly(target, bytes, save);
+    writeDirectly(target, collect(produce), save);
     return;
   }
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
       ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
     save.refuse("the file is read-only");
   if (st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid()))
-    writeInPlace(target, bytes, st.st_size, save);
+    writeInPlace(target, collect(produce), st.st_size, save);
   else
-    replace(target, bytes, &st, save);
+    replace(target, produce, &st, save);
 }
 
 FileLock::FileLock(const fs::path& file, std::chrono::milliseconds wait) {

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -52,8 +53,13 @@ class InputFile {
   // The bytes from here to the end. Throws XMsg when the file is larger than `maxBytes` or than
   // the memory can hold.
   std::string ReadRest(std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+  // The same, appended to `bytes` in place (one allocation, no copy).
+  void AppendRest(std::string& bytes, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
  private:
+  // Reads up to `count` bytes into `to`; fewer only at the end of the file.
+  std::size_t readInto(char* to, std::size_t count);
+
   std::filesystem::path _file;
   int _fd = -1;
   std::uint64_t _size = 0;
@@ -67,6 +73,12 @@ std::string ReadFileBytes(const std::filesystem::path& file,
 // Writes a file so that a failure never destroys the file that was there (see above). Throws XMsg
 // starting with "Cannot write file <name>".
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// The same for content made while it is written: `produce` hands its bytes, in order, to the sink
+// it is given, which writes them to the temporary file. When it throws, the temporary is removed
+// and the old file stays as it was. (A file written in place or directly gets all the bytes
+// first, then the old file is touched.)
+using FileProducer = std::function<void(const std::function<void(std::string_view)>& sink)>;
+void WriteFileAtomically(const std::filesystem::path& file, const FileProducer& produce);
 
 // The file that writing `file` changes: the end of its chain of symbolic links.
 std::filesystem::path ResolveLinks(const std::filesystem::path& file);
