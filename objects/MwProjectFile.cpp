@@ -34,10 +34,10 @@ auto naming(const std::filesystem::path& file, Step step) {
 template <class Load>
 auto readFile(const std::filesystem::path& file, Load load) {
   InputFile in(file);
-  std::string bytes = in.Read(ObjectReader::kHeaderSize);
-  naming(file, [&] { ObjectReader::CheckHeader(bytes); });
-  in.AppendRest(bytes);
-  return naming(file, [&] { return load(bytes); });
+  const std::string head = in.Read(ObjectReader::kHeaderSize);
+  naming(file, [&] { ObjectReader::CheckHeader(head); });
+  const ByteBlock bytes = in.ReadRestAfter(head);
+  return naming(file, [&] { return load(bytes.view()); });
 }
 
 }  // namespace

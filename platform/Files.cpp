@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -263,6 +264,75 @@ std::string InputFile::ReadRest(std::size_t maxBytes) {
   std::string bytes;
   AppendRest(bytes, maxBytes);
   return bytes;
+}
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+// Smaller blocks come from the heap.
+constexpr std::size_t kMappedFrom = std::size_t(8) << 20;
+
+}  // namespace
+
+ByteBlock::ByteBlock(std::size_t size) : _size(size) {
+  if (size < kMappedFrom) {
+    _data = new char[size == 0 ? 1 : size];
+    return;
+  }
+  // One huge page more than needed, so that the block can start on a huge page boundary.
+  if (size > std::numeric_limits<std::size_t>::max() - kHugePage) throw std::bad_alloc();
+  const std::size_t length = size + kHugePage;
+  void* map = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (map == MAP_FAILED) throw std::bad_alloc();
+  _map = map;
+  _mapped = length;
+  const auto start = (reinterpret_cast<std::uintptr_t>(map) + kHugePage - 1) & ~(kHugePage - 1);
+  _data = reinterpret_cast<char*>(start);
+  // Advice only: without huge pages the block works all the same.
+  ::madvise(_data, size, MADV_HUGEPAGE);
+}
+
+void ByteBlock::release() {
+  if (_mapped)
+    ::munmap(_map, _mapped);
+  else
+    delete[] _data;
+  _data = nullptr;
+  _map = nullptr;
+  _size = _mapped = 0;
+}
+
+ByteBlock::~ByteBlock() { release(); }
+
+ByteBlock::ByteBlock(ByteBlock&& other) noexcept
+    : _data(std::exchange(other._data, nullptr)),
+      _size(std::exchange(other._size, 0)),
+      _mapped(std::exchange(other._mapped, 0)),
+      _map(std::exchange(other._map, nullptr)) {}
+
+ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
+  if (this != &other) {
+    release();
+    _data = std::exchange(other._data, nullptr);
+    _size = std::exchange(other._size, 0);
+    _mapped = std::exchange(other._mapped, 0);
+    _map = std::exchange(other._map, nullptr);
+  }
+  return *this;
+}
+
+ByteBlock InputFile::ReadRestAfter(std::string_view head) {
+  const std::uint64_t rest = _size > _position ? _size - _position : 0;
+  ByteBlock block;
+  try {
+    if (rest > std::numeric_limits<std::size_t>::max() - head.size()) throw std::bad_alloc();
+    block = ByteBlock(head.size() + std::size_t(rest));
+  } catch (const std::bad_alloc&) {
+    throw XMsg("File " + _file.string() + " (" + sizeText(_size) + ") is too large to be read into memory");
+  }
+  std::memcpy(block.data(), head.data(), head.size());
+  block.shrink(head.size() + readInto(block.data() + head.size(), std::size_t(rest)));
+  return block;
 }
 
 std::string ReadFileBytes(const fs::path& file, std::size_t maxBytes) {

@@ -37,6 +37,33 @@ class XFileNotOpened : public XMsg {
   using XMsg::XMsg;
 };
 
+// A block of memory for the bytes of a whole file. A large block is mapped in huge pages where the
+// system allows, so that filling it costs a page fault per 2 MiB instead of one per 4 KiB.
+class ByteBlock {
+ public:
+  ByteBlock() = default;
+  // Throws std::bad_alloc when the memory cannot hold `size` bytes.
+  explicit ByteBlock(std::size_t size);
+  ~ByteBlock();
+  ByteBlock(ByteBlock&& other) noexcept;
+  ByteBlock& operator=(ByteBlock&& other) noexcept;
+  ByteBlock(const ByteBlock&) = delete;
+  ByteBlock& operator=(const ByteBlock&) = delete;
+
+  char* data() { return _data; }
+  std::string_view view() const { return std::string_view(_data, _size); }
+  // Fewer bytes than reserved, when the file was shorter.
+  void shrink(std::size_t size) { _size = size < _size ? size : _size; }
+
+ private:
+  void release();
+
+  char* _data = nullptr;
+  std::size_t _size = 0;
+  std::size_t _mapped = 0;  // bytes mapped, 0 for a block from the heap
+  void* _map = nullptr;
+};
+
 // A regular file opened for reading.
 class InputFile {
  public:
@@ -55,6 +82,8 @@ class InputFile {
   std::string ReadRest(std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
   // The same, appended to `bytes` in place (one allocation, no copy).
   void AppendRest(std::string& bytes, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+  // `head` (the bytes read so far) and the rest of the file in one block.
+  ByteBlock ReadRestAfter(std::string_view head);
 
  private:
   // Reads up to `count` bytes into `to`; fewer only at the end of the file.

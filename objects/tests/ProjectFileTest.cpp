@@ -357,9 +357,10 @@ TEST_F(SaveTest, LargeProfilesLoadBackWhole) {
   auto* path = project->GetPath(0u);
   ASSERT_NE(path, nullptr);
   path->geo.grazingAngle.profile.Clear();
-  samples::FillProfile(path->geo.grazingAngle.profile, path->geo.distance, 250000);
+  samples::FillProfile(path->geo.grazingAngle.profile, path->geo.distance, 500000);
   SaveProject(*project, file);
-  EXPECT_GT(std::filesystem::file_size(file), std::uintmax_t(4) << 20);
+  EXPECT_GT(std::filesystem::file_size(file), std::uintmax_t(8) << 20)
+      << "large enough for a block in huge pages";
   EXPECT_EQ(ReadFileBytes(file), WriteProjectBytes(*project));
   auto loaded = LoadProject(file);
   EXPECT_EQ(samples::Dump(*loaded), samples::Dump(*project));
