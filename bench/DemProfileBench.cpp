@@ -63,7 +63,7 @@ void cutAll(sdgis::RasterCoverage& dem, benchmark::State& state) {
   for (const auto& [a, b] : fixture().ends) {
     const FSampleList profile = sdgis::CutProfile(dem, a, b, options);
     if (profile.samples.size() < 1600) state.SkipWithError("a profile came out short");
-    benchmark::DoNotOptimize(profile.samples.back()->height);
+    benchmark::DoNotOptimize(profile.samples.back().height);
   }
 }
 

@@ -203,11 +203,11 @@ void writeHop(std::ostream& out, MwSite& from, MwSite& to, const FSampleList& pr
   const auto sample = [&](double d, double h, std::int32_t type) {
     out << number(d) << ";" << number(h) << ";" << terrainLetter(type) << "\n";
   };
-  if (profile.samples.empty() || profile.samples.front()->distance > 0)
+  if (profile.samples.empty() || profile.samples.front().distance > 0)
     sample(0.0, from.altitude, from.terrainType.type);
-  for (const auto& s : profile.samples) sample(s->distance, s->height, s->terrainType.type);
-  const double end = std::max(distance, profile.samples.empty() ? 0.0 : profile.samples.back()->distance);
-  if (profile.samples.empty() || profile.samples.back()->distance < end)
+  for (const auto& s : profile.samples) sample(s.distance, s.height, s.terrainType.type);
+  const double end = std::max(distance, profile.samples.empty() ? 0.0 : profile.samples.back().distance);
+  if (profile.samples.empty() || profile.samples.back().distance < end)
     sample(end, to.altitude, to.terrainType.type);
   out << "[PROFILE_END]\n";
   for (const auto& o : profile.objects) {

@@ -121,7 +121,7 @@ FSampleList profile(const char* name) {
 // The geographical record of a hop: its profile, and the length where the profile ends.
 void hop(MwGeographical& g, const char* profileName) {
   g.grazingAngle.profile = profile(profileName);
-  g.distance = g.grazingAngle.profile.samples.back()->distance;
+  g.distance = g.grazingAngle.profile.samples.back().distance;
 }
 
 template <class Path>

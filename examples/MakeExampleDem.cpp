@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
       const FSampleList& profile = geo.grazingAngle.profile;
       if (!from || !to || profile.samples.size() < 2) return;
       hops.push_back(Hop{x(from->position.longitude), y(from->position.latitude), x(to->position.longitude),
-                         y(to->position.latitude), profile.samples.back()->distance, &profile});
+                         y(to->position.latitude), profile.samples.back().distance, &profile});
     };
     for (unsigned i = 0; MwPath* path = project->GetPath(i); ++i) {
       if (auto* repeater = dynamic_cast<MwRepeaterPath*>(path)) {

@@ -227,7 +227,7 @@ void FFlatFadingPrediction::Calculate_r_c() {
     const auto& samples = _profile->samples;
     const double level = _waterAltitude + 100;  // the coastal band reaches 100 m above the water
     sum = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) sum += lengthBelow(*samples[i - 1], *samples[i], level);
+    for (std::size_t i = 1; i < samples.size(); ++i) sum += lengthBelow(samples[i - 1], samples[i], level);
   }
   _coastalFraction = sum / _distance;
   const FLog log(_log, kCoastalWidth);

@@ -110,8 +110,8 @@ const double& FReflectionAnalysis::Calculate() {
   }
 
   for (std::size_t i = 1; i < _profile.samples.size(); ++i) {
-    const FSample& p = *_profile.samples[i - 1];
-    const FSample& c = *_profile.samples[i];
+    const FSample& p = _profile.samples[i - 1];
+    const FSample& c = _profile.samples[i];
     _x1 = p.distance;
     _y1 = p.height;
     _x2 = c.distance;
@@ -408,18 +408,18 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
 
   std::vector<double> tops(count);  // m, the inner samples raised by their bulge
   for (std::size_t i = 1; i < inner; ++i)
-    tops[i] = samples[i]->height + bulge(samples[i]->distance, _kFactor);
+    tops[i] = samples[i].height + bulge(samples[i].distance, _kFactor);
   // A sample at the foot of an antenna blocks every ray when it rises above the antenna's top.
   double steepest = -kInfinity;
   for (std::size_t i = 1; i < inner; ++i) {
-    const double s = samples[i]->distance;
+    const double s = samples[i].distance;
     const double elevation = s == 0 ? (topA() < tops[i] ? kInfinity : -kInfinity) : (tops[i] - topA()) / s;
     steepest = std::max(steepest, elevation);
     table.towardsA[i] = steepest;
   }
   double shallowest = kInfinity;
   for (std::size_t i = inner; i-- > 1;) {
-    const double toB = _distance - samples[i]->distance;
+    const double toB = _distance - samples[i].distance;
     const double depression =
         toB == 0 ? (topB() < tops[i] ? -kInfinity : kInfinity) : (topB() - tops[i]) / toB;
     shallowest = std::min(shallowest, depression);
@@ -433,7 +433,7 @@ std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
   // away (an area outside the segment is scanned from 0) a binary search finds it.
   const auto& samples = _profile.samples;
   const auto isBefore = [&](const auto& sample) {
-    return atToo ? sample->distance <= x : sample->distance < x;
+    return atToo ? sample.distance <= x : sample.distance < x;
   };
   std::size_t i = std::min(_segmentIndex, samples.size());
   for (int step = 0; step < 4; ++step) {
@@ -729,10 +729,10 @@ void FReflectionAnalysis::calculateCritical() {
     double smallest = kFirstZoneUnset;
     double distance = 0, margin = 0, radius = 0;
     for (const auto& sample : resampled.samples) {
-      const double s = sample->distance;
+      const double s = sample.distance;
       if (s < nearA || s > _distance - nearB) continue;
       const double zone = FFresnelZone(f, _distance, s, nullptr).Calculate();  // m, first zone radius
-      const double below = sightLine(s) - zone - sample->height -
+      const double below = sightLine(s) - zone - sample.height -
                            FEarthBulge(s, _distance - s, record->kFactor, nullptr).Calculate();
       if (zone == 0) continue;
       const double ratio = (zone + below) / zone;  // clearance in first zone radii

@@ -121,9 +121,9 @@ FSampleList CutProfile(RasterCoverage& dem, const MwPosition& a, const MwPositio
   }
 
   FSampleList profile;
+  profile.samples.reserve(n + 1);
   for (std::size_t i = 0; i <= n; ++i)
-    profile.samples.push_back(
-        std::make_unique<FSample>(at(i), roundHeight(heights[i].value), FTerrainType(terrain[i])));
+    profile.samples.emplace_back(at(i), roundHeight(heights[i].value), FTerrainType(terrain[i]));
   return profile;
 }
 
@@ -162,21 +162,21 @@ PathProfileResult CutPathProfiles(MwProject& project, MwPath& path, RasterCovera
   }
 
   result.ok = true;
-  result.lowest = hops.front().cut.samples.front()->height;
+  result.lowest = hops.front().cut.samples.front().height;
   result.highest = result.lowest;
   for (Hop& hop : hops) {
-    const double end = hop.cut.samples.back()->distance;
+    const double end = hop.cut.samples.back().distance;
     for (const auto& sample : hop.cut.samples) {
-      result.lowest = std::min(result.lowest, sample->height);
-      result.highest = std::max(result.highest, sample->height);
+      result.lowest = std::min(result.lowest, sample.height);
+      result.highest = std::max(result.highest, sample.height);
     }
     result.samples += hop.cut.samples.size();
     // The obstacles entered on the old profile stand on the new ground where it reaches them.
     for (const auto& object : hop.profile->objects)
       if (object->End() <= end) hop.cut.objects.push_back(std::make_unique<FSampleObject>(*object));
     if (options.siteAltitudes) {
-      hop.from->altitude = hop.cut.samples.front()->height;
-      hop.to->altitude = hop.cut.samples.back()->height;
+      hop.from->altitude = hop.cut.samples.front().height;
+      hop.to->altitude = hop.cut.samples.back().height;
     }
     *hop.profile = std::move(hop.cut);
   }

@@ -1,5 +1,8 @@
 #pragma once
 // One point of a terrain profile, and one obstacle standing on the profile.
+//
+// A sample is a plain value: profiles hold their samples by value, side by side in one block of
+// memory, and files store them as arrays. Nothing derives from it.
 #include "objects/FTerrainType.h"
 
 class FSample {
@@ -7,9 +10,6 @@ class FSample {
   FSample() = default;
   FSample(const double& distance, const double& height, const FTerrainType& terrainType = FTerrainType())
       : distance(distance), height(height), terrainType(terrainType) {}
-  FSample(const FSample&) = default;
-  FSample& operator=(const FSample&) = default;
-  virtual ~FSample() = default;
 
   // Ordered by distance, then by height: two samples at one distance form a vertical step
   // (the wall of a building), lower point first.
@@ -26,13 +26,19 @@ class FSample {
 };
 
 // A building, tree, built-up area or forest covering [distance, distance + width] of the profile.
-// It stands on the ground; the inherited height is not used (0).
-class FSampleObject : public FSample {
+// It stands on the ground; its own height field is not used (0). It starts with the fields of a
+// sample (files store it after a sample's body) but is no sample: an obstacle never stands in the
+// list of terrain points.
+class FSampleObject {
  public:
   FSampleObject() = default;
   FSampleObject(const double& distance, const double& width, const double& objectHeight, bool single,
                 const FTerrainType& terrainType)
-      : FSample(distance, 0.0, terrainType), objectHeight(objectHeight), width(width), single(single) {}
+      : distance(distance),
+        terrainType(terrainType),
+        objectHeight(objectHeight),
+        width(width),
+        single(single) {}
 
   double End() const { return distance + width; }
 
@@ -43,6 +49,9 @@ class FSampleObject : public FSample {
     return distance <= other.End() && other.distance <= End();
   }
 
+  double distance = 0.0;      // km from site A, where it starts
+  double height = 0.0;        // not used (0)
+  FTerrainType terrainType;   // ground under it
   double objectHeight = 0.0;  // m above the ground
   double width = 0.0;         // km along the path
   bool single = false;        // a single building or tree, not an area

@@ -3,11 +3,15 @@
 // obstacles on them, kept apart until an analysis or a drawing needs the effective profile
 // (JoinObjects on a copy).
 //
+// The terrain points are held by value in one contiguous array: a pointer or reference to a
+// sample (GetSample, Add) stays valid only until the list of samples changes.
+//
 // The object list never holds two overlapping obstacles: a new obstacle replaces every stored
 // obstacle it overlaps. Merging overlapping obstacles would stack one on top of the other.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "objects/FPrimaryList.h"
 #include "objects/FSample.h"
@@ -33,10 +37,15 @@ class FSampleList {
   // Adds copies of the other's samples, then of its objects, each through Add.
   void append(const FSampleList& other);
 
-  // Takes ownership and returns the stored sample. A stored sample with the same distance and
-  // height is destroyed first; one at the same distance with another height stays beside it.
-  // Throws XMsg on null.
+  // Stores a copy and returns it. A stored sample with the same distance and height is replaced;
+  // one at the same distance with another height stays beside it. Throws XMsg on a distance or
+  // height that is no finite number.
+  FSample* Add(const FSample& sample);
+  // The same for a sample made on the heap, which is destroyed. Throws XMsg on null.
   FSample* Add(std::unique_ptr<FSample> sample);
+  // Replaces the samples by `sorted`, which must be in the sample order without two equal
+  // samples; false (and nothing changed) when it is not.
+  bool AssignSorted(std::vector<FSample>&& sorted);
   // Takes ownership and returns the stored object. Every stored object that the new one
   // overlaps is destroyed first. Throws XMsg on null.
   FSampleObject* Add(std::unique_ptr<FSampleObject> object);
@@ -64,8 +73,10 @@ class FSampleList {
   }
 
   // Null when the index is not below the count.
-  FSample* GetSample(unsigned index) { return ElementAt(samples, index); }
-  const FSample* GetSample(unsigned index) const { return ElementAt(samples, index); }
+  FSample* GetSample(unsigned index) { return index < samples.size() ? &samples[index] : nullptr; }
+  const FSample* GetSample(unsigned index) const {
+    return index < samples.size() ? &samples[index] : nullptr;
+  }
   FSampleObject* GetSampleObject(unsigned index) { return ElementAt(objects, index); }
   const FSampleObject* GetSampleObject(unsigned index) const { return ElementAt(objects, index); }
   // The first sample exactly at distance d, or null.
@@ -95,7 +106,7 @@ class FSampleList {
   void Segmetize(double step);
   static constexpr std::size_t kMaxSegmentSamples = 1000000;
 
-  FPrimaryList<FSample> samples;        // sorted by the sample order
+  std::vector<FSample> samples;         // sorted by the sample order
   FPrimaryList<FSampleObject> objects;  // sorted by the object order, never overlapping
 
  private:

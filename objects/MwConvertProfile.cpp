@@ -82,8 +82,8 @@ FSampleList mirrored(const FSampleList& profile, double length) {
   FSampleList result;
   const auto& samples = profile.samples;
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const FTerrainType ground = samples[i + 1 < samples.size() ? i + 1 : i]->terrainType;
-    result.Add(std::make_unique<FSample>(length - samples[i]->distance, samples[i]->height, ground));
+    const FTerrainType ground = samples[i + 1 < samples.size() ? i + 1 : i].terrainType;
+    result.Add(FSample(length - samples[i].distance, samples[i].height, ground));
   }
   for (const auto& object : profile.objects) {
     auto copy = std::make_unique<FSampleObject>(*object);
@@ -192,14 +192,14 @@ void attachProfile(MwProject& project, const FSampleList& profile, const std::st
   const bool repeaterA = dynamic_cast<MwPassiveRepeaterSite*>(siteA) != nullptr;
   if (repeaterA && dynamic_cast<MwPassiveRepeaterSite*>(siteB))
     throw XMsg("Can not connect passive repeaters");
-  if (profile.samples.front()->distance != 0.0) throw XMsg("ERROR: First sample in profile must be zero");
+  if (profile.samples.front().distance != 0.0) throw XMsg("ERROR: First sample in profile must be zero");
   // A path from a site to itself would be dropped by the next clean-up of the project.
   if (siteA == siteB) throw XMsg("ERROR: Site A and site B are the same site " + nameA);
 
   Target target = findTarget(project, *siteA, *siteB);
 
-  const FSample& first = *profile.samples.front();
-  const FSample& last = *profile.samples.back();
+  const FSample& first = profile.samples.front();
+  const FSample& last = profile.samples.back();
   const double distance = last.distance;
   siteA->altitude = first.height;
   siteB->altitude = last.height;
@@ -249,7 +249,7 @@ bool MwConvert::ReadPath(MwTextInput& in, FSampleList& profile, MwSite& a, MwSit
       if (!samples) throw XMsg(lineMessage("ERROR: Missing profile in path above line number: ", lineNumber));
       // The path is as long as its profile: a profile that ends at its start would make a path of
       // 0 km, and an obstacle beyond the end would stand on no ground.
-      const double length = profile.samples.empty() ? 0.0 : profile.samples.back()->distance;
+      const double length = profile.samples.empty() ? 0.0 : profile.samples.back().distance;
       if (profile.samples.size() >= 2 && !(length > 0.0))
         throw XMsg(lineMessage("ERROR: Profile of 0 km length in path above line number: ", lineNumber));
       for (const ObstacleEnd& obstacle : obstacleEnds)

@@ -22,7 +22,7 @@ bool usesSite(MwPath& path, const std::string& siteName) {
 // trimming against 0 km would throw away an imported profile.
 void TrimProfile(FSampleList& profile, double distance, bool objectsToo) {
   if (!(distance > 0.0)) return;
-  std::erase_if(profile.samples, [&](const auto& s) { return s->distance > distance; });
+  std::erase_if(profile.samples, [&](const FSample& s) { return s.distance > distance; });
   if (objectsToo)
     std::erase_if(profile.objects, [&](const auto& o) { return o->distance + o->width / 2.0 > distance; });
 }

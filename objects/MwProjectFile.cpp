@@ -34,10 +34,10 @@ auto naming(const std::filesystem::path& file, Step step) {
 template <class Load>
 auto readFile(const std::filesystem::path& file, Load load) {
   InputFile in(file);
-  std::string bytes = in.Read(ObjectReader::kHeaderSize);
-  naming(file, [&] { ObjectReader::CheckHeader(bytes); });
-  bytes += in.ReadRest();
-  return naming(file, [&] { return load(bytes); });
+  const std::string head = in.Read(ObjectReader::kHeaderSize);
+  naming(file, [&] { ObjectReader::CheckHeader(head); });
+  const ByteBlock bytes = in.ReadRestAfter(head);
+  return naming(file, [&] { return load(bytes.view()); });
 }
 
 }  // namespace
@@ -53,9 +53,15 @@ std::unique_ptr<MwProject> ReadProjectBytes(std::string_view bytes) {
   return project;
 }
 
-// The bytes are complete before the file is touched, so an error in a writer changes nothing.
+// Written in large blocks as they are made, into a temporary file that replaces the old one only
+// when it is complete and on disk: an error in a writer changes nothing.
 void SaveProject(MwProject& project, const std::filesystem::path& file) {
-  WriteFileAtomically(file, WriteProjectBytes(project));
+  project.Update();
+  WriteFileAtomically(file, [&](const std::function<void(std::string_view)>& sink) {
+    ObjectWriter out(ModelStreamClasses(), sink);
+    writeRef(out, project);
+    out.Finish();
+  });
 }
 
 std::unique_ptr<MwProject> LoadProject(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 // Stream bodies of the terrain profile and of the reflection analysis results.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,45 +54,104 @@ void StreamTraits<FSample>::Read(ObjectReader& in, FSample& s, std::int32_t vers
     s.terrainType = FTerrainType();
 }
 
+// An obstacle's body starts with the body of a sample, as the base of its class.
 void StreamTraits<FSampleObject>::Write(ObjectWriter& out, const FSampleObject& o) {
-  writeBase<FSample>(out, o);
+  writeBase(out, FSample(o.distance, o.height, o.terrainType));
   out.WriteF64(o.width);
   out.WriteF64(o.objectHeight);
   out.WriteBool32(o.single);
 }
 
 void StreamTraits<FSampleObject>::Read(ObjectReader& in, FSampleObject& o, std::int32_t version) {
-  readBase<FSample>(in, o);
+  FSample base;
+  readBase(in, base);
+  o.distance = base.distance;
+  o.height = base.height;
+  o.terrainType = base.terrainType;
   o.width = in.ReadF64();
   o.objectHeight = in.ReadF64();
   o.single = version >= 2 ? in.ReadBool32() : o.width < 0.1;
 }
 
+namespace {
+
+// From version 3 on the samples are one array of records: distance, height, terrain class.
+constexpr std::size_t kSampleRecord = 8 + 8 + 4;
+
+void writeSamples(ObjectWriter& out, const std::vector<FSample>& samples) {
+  char* at = out.WriteArray(samples.size(), kSampleRecord);
+  for (const FSample& s : samples) {
+    StoreLittleEndian(at, s.distance);
+    StoreLittleEndian(at + 8, s.height);
+    StoreLittleEndian(at + 16, s.terrainType.type);
+    at += kSampleRecord;
+  }
+}
+
+std::string notFinite(double value) {
+  return std::string("the value ") +
+         (std::isnan(value) ? "nan"
+          : value > 0       ? "inf"
+                            : "-inf") +
+         " is not a finite number";
+}
+
+std::vector<FSample> readSampleArray(ObjectReader& in) {
+  const std::size_t count = in.ReadCount("profile samples", kSampleRecord);
+  const std::size_t start = in.Position();
+  const std::string_view records = in.ReadArray(count, kSampleRecord, "profile samples");
+  std::vector<FSample> samples(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const char* at = records.data() + i * kSampleRecord;
+    const std::size_t offset = start + i * kSampleRecord;
+    FSample& s = samples[i];
+    s.distance = LoadLittleEndian<double>(at);
+    s.height = LoadLittleEndian<double>(at + 8);
+    const auto type = LoadLittleEndian<std::int32_t>(at + 16);
+    if (!std::isfinite(s.distance)) in.FailAt(offset, notFinite(s.distance));
+    if (!std::isfinite(s.height)) in.FailAt(offset + 8, notFinite(s.height));
+    if (!IsProfileDistance(s.distance)) in.FailAt(offset, outsideProfile("sample"));
+    s.terrainType.type =
+        type >= 0 && type <= FTerrainType::kOtherReflective ? type : FTerrainType::kOtherReflective;
+  }
+  return samples;
+}
+
+// Versions 1 and 2: one pointer object per sample.
+std::vector<FSample> readSamplePointers(ObjectReader& in) {
+  const std::size_t count = in.ReadCount("profile samples");
+  std::vector<FSample> samples;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto sample = readOwnedPtr<FSample>(in);
+    if (!sample) in.Fail("Invalid sample found");
+    if (!IsProfileDistance(sample->distance)) in.Fail(outsideProfile("sample"));
+    samples.push_back(*sample);
+  }
+  return samples;
+}
+
+}  // namespace
+
 // The profile keeps its samples and obstacles ordered by distance from site A. A distance before
 // site A or far beyond any path (FProfileLimits.h) is a damaged value, which every walk along the
 // profile would follow without end: such a file is refused.
 void StreamTraits<FSampleList>::Write(ObjectWriter& out, const FSampleList& list) {
-  out.WriteCount(list.samples.size());
-  for (const auto& sample : list.samples) writePtr(out, sample.get());
+  writeSamples(out, list.samples);
   out.WriteCount(list.objects.size());
   for (const auto& object : list.objects) writePtr(out, object.get());
 }
 
 void StreamTraits<FSampleList>::Read(ObjectReader& in, FSampleList& list, std::int32_t version) {
   if (version == 1) in.SkipF64(2);
-  const std::size_t count = in.ReadCount("profile samples");
-  std::vector<std::unique_ptr<FSample>> samples;
-  for (std::size_t i = 0; i < count; ++i) {
-    auto sample = readOwnedPtr<FSample>(in);
-    if (!sample) in.Fail("Invalid sample found");
-    if (!IsProfileDistance(sample->distance)) in.Fail(outsideProfile("sample"));
-    samples.push_back(std::move(sample));
+  std::vector<FSample> samples = version >= 3 ? readSampleArray(in) : readSamplePointers(in);
+  // A profile stored in order is taken as it is. Any other order is sorted first: added in their
+  // order, each sample goes to the end of the list, where adding one out of order would cost a
+  // shift of the whole list. The stable sort keeps the file's order among equal samples, so that
+  // the last of them stays, as adding them in file order does.
+  if (!list.samples.empty() || !list.AssignSorted(std::move(samples))) {
+    std::stable_sort(samples.begin(), samples.end());
+    for (const FSample& sample : samples) list.Add(sample);
   }
-  // Added in their order, each sample goes to the end of the list: a profile stored in any other
-  // order would cost a shift of the whole list per sample. The stable sort keeps the file's order
-  // among equal samples, so that the last of them stays, as adding them in file order does.
-  std::stable_sort(samples.begin(), samples.end(), [](const auto& a, const auto& b) { return *a < *b; });
-  for (auto& sample : samples) list.Add(std::move(sample));
   if (version == 1) return;
   const std::size_t objects = in.ReadCount("profile objects");
   for (std::size_t i = 0; i < objects; ++i) {

@@ -1,33 +1,51 @@
 #include "platform/BinaryStream.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/XMsg.h"
 
 static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
 
-template <typename T>
-void BinaryWriter::writeLittleEndian(T v) {
-  using U = std::make_unsigned_t<T>;
-  U u = static_cast<U>(v);
-  for (std::size_t i = 0; i < sizeof(T); ++i) {
-    _data.push_back(char(u & 0xFFu));
-    u = U(u >> 8);
-  }
+// The buffer grows by at least half of what it holds, so that a large file costs few moves of
+// the bytes written so far.
+char* BinaryWriter::Extend(std::size_t count) {
+  spill();
+  const std::size_t size = _data.size();
+  if (_data.capacity() - size < count) _data.reserve(std::max(size + count, size + size / 2 + 4096));
+  _data.resize(size + count);
+  return _data.data() + size;
 }
 
-void BinaryWriter::WriteU8(std::uint8_t v) { _data.push_back(char(v)); }
+void BinaryWriter::Flush() {
+  if (!_sink || _data.empty()) return;
+  _sink(_data);
+  _data.clear();
+}
+
+template <typename T>
+void BinaryWriter::writeLittleEndian(T v) {
+  spill();
+  char bytes[sizeof(T)];
+  StoreLittleEndian(bytes, v);
+  _data.append(bytes, sizeof(T));
+}
+
+void BinaryWriter::WriteU8(std::uint8_t v) {
+  spill();
+  _data.push_back(char(v));
+}
 void BinaryWriter::WriteI16(std::int16_t v) { writeLittleEndian(v); }
 void BinaryWriter::WriteU16(std::uint16_t v) { writeLittleEndian(v); }
 void BinaryWriter::WriteI32(std::int32_t v) { writeLittleEndian(v); }
 void BinaryWriter::WriteU32(std::uint32_t v) { writeLittleEndian(v); }
 void BinaryWriter::WriteI64(std::int64_t v) { writeLittleEndian(v); }
-void BinaryWriter::WriteF64(double v) { writeLittleEndian(std::bit_cast<std::uint64_t>(v)); }
+void BinaryWriter::WriteF64(double v) { writeLittleEndian(v); }
 
 void BinaryWriter::WriteString(std::string_view s) {
   if (s.size() > UINT32_MAX) throw XMsg("Text too long to be written");
   WriteU32(std::uint32_t(s.size()));
-  _data.append(s);
+  WriteBytes(s);
 }
 
 void BinaryReader::FailAt(std::size_t offset, const std::string& text) const {
@@ -42,13 +60,10 @@ void BinaryReader::require(std::size_t count, const char* what) const {
 
 template <typename T>
 T BinaryReader::readLittleEndian(const char* what) {
-  using U = std::make_unsigned_t<T>;
   require(sizeof(T), what);
-  U u = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i)
-    u = U(u | (U(static_cast<unsigned char>(_data[_pos + i])) << (8 * i)));
+  const T v = LoadLittleEndian<T>(_data.data() + _pos);
   _pos += sizeof(T);
-  return static_cast<T>(u);
+  return v;
 }
 
 std::uint8_t BinaryReader::ReadU8(const char* what) { return readLittleEndian<std::uint8_t>(what); }
@@ -58,9 +73,7 @@ std::int32_t BinaryReader::ReadI32(const char* what) { return readLittleEndian<s
 std::uint32_t BinaryReader::ReadU32(const char* what) { return readLittleEndian<std::uint32_t>(what); }
 std::int64_t BinaryReader::ReadI64(const char* what) { return readLittleEndian<std::int64_t>(what); }
 
-double BinaryReader::ReadF64(const char* what) {
-  return std::bit_cast<double>(readLittleEndian<std::uint64_t>(what));
-}
+double BinaryReader::ReadF64(const char* what) { return readLittleEndian<double>(what); }
 
 bool BinaryReader::ReadBool(const char* what) {
   const std::uint8_t b = ReadU8(what);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,7 +154,17 @@ std::string nameTemporary(int fd, const fs::path& target, const SaveError& save)
   save.fail("naming the temporary file", EEXIST);
 }
 
-void replace(const fs::path& target, std::string_view bytes, const struct stat* old, const SaveError& save) {
+using Sink = std::function<void(std::string_view)>;
+using Producer = std::function<void(const Sink&)>;
+
+// Everything a producer makes, for the writes that need the whole content before they start.
+std::string collect(const Producer& produce) {
+  std::string bytes;
+  produce([&](std::string_view block) { bytes.append(block); });
+  return bytes;
+}
+
+void replace(const fs::path& target, const Producer& produce, const struct stat* old, const SaveError& save) {
   removeStaleTemporaries(target);
   const fs::path folder = folderOf(target);
   // Unnamed until complete: a save killed on the way leaves nothing behind.
@@ -169,8 +180,8 @@ void replace(const fs::path& target, std::string_view bytes, const struct stat* 
     save.fail(step, error);
   };
   try {
-    writeAll(fd.get(), bytes, save);
-  } catch (const XMsg&) {
+    produce([&](std::string_view block) { writeAll(fd.get(), block, save); });
+  } catch (...) {
     if (!temporary.empty()) ::unlink(temporary.c_str());
     throw;
   }
@@ -214,11 +225,10 @@ InputFile::InputFile(const fs::path& file) : _file(file) {
 
 InputFile::~InputFile() { ::close(_fd); }
 
-std::string InputFile::Read(std::size_t count) {
-  std::string bytes(count, '\0');
+std::size_t InputFile::readInto(char* to, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::read(_fd, bytes.data() + done, count - done);
+    const ssize_t n = ::read(_fd, to + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw XMsg("Cannot read file " + _file.string() + ": " + reason(errno));
@@ -226,23 +236,103 @@ std::string InputFile::Read(std::size_t count) {
     if (n == 0) break;
     done += std::size_t(n);
   }
-  bytes.resize(done);
   _position += done;
+  return done;
+}
+
+std::string InputFile::Read(std::size_t count) {
+  std::string bytes(count, '\0');
+  bytes.resize(readInto(bytes.data(), count));
   return bytes;
 }
 
-std::string InputFile::ReadRest(std::size_t maxBytes) {
+void InputFile::AppendRest(std::string& bytes, std::size_t maxBytes) {
   const std::uint64_t rest = _size > _position ? _size - _position : 0;
   if (rest > maxBytes) throw XMsg("File " + _file.string() + " is larger than " + sizeText(maxBytes));
-  std::string bytes;
+  const std::size_t start = bytes.size();
   try {
-    bytes.reserve(std::size_t(rest));
+    bytes.resize(start + std::size_t(rest));
   } catch (const std::bad_alloc&) {
     throw XMsg("File " + _file.string() + " (" + sizeText(_size) + ") is too large to be read into memory");
   } catch (const std::length_error&) {
     throw XMsg("File " + _file.string() + " (" + sizeText(_size) + ") is too large to be read into memory");
   }
-  return Read(std::size_t(rest));
+  bytes.resize(start + readInto(bytes.data() + start, std::size_t(rest)));
+}
+
+std::string InputFile::ReadRest(std::size_t maxBytes) {
+  std::string bytes;
+  AppendRest(bytes, maxBytes);
+  return bytes;
+}
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+// Smaller blocks come from the heap.
+constexpr std::size_t kMappedFrom = std::size_t(8) << 20;
+
+}  // namespace
+
+ByteBlock::ByteBlock(std::size_t size) : _size(size) {
+  if (size < kMappedFrom) {
+    _data = new char[size == 0 ? 1 : size];
+    return;
+  }
+  // One huge page more than needed, so that the block can start on a huge page boundary.
+  if (size > std::numeric_limits<std::size_t>::max() - kHugePage) throw std::bad_alloc();
+  const std::size_t length = size + kHugePage;
+  void* map = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (map == MAP_FAILED) throw std::bad_alloc();
+  _map = map;
+  _mapped = length;
+  const auto start = (reinterpret_cast<std::uintptr_t>(map) + kHugePage - 1) & ~(kHugePage - 1);
+  _data = reinterpret_cast<char*>(start);
+  // Advice only: without huge pages the block works all the same.
+  ::madvise(_data, size, MADV_HUGEPAGE);
+}
+
+void ByteBlock::release() {
+  if (_mapped)
+    ::munmap(_map, _mapped);
+  else
+    delete[] _data;
+  _data = nullptr;
+  _map = nullptr;
+  _size = _mapped = 0;
+}
+
+ByteBlock::~ByteBlock() { release(); }
+
+ByteBlock::ByteBlock(ByteBlock&& other) noexcept
+    : _data(std::exchange(other._data, nullptr)),
+      _size(std::exchange(other._size, 0)),
+      _mapped(std::exchange(other._mapped, 0)),
+      _map(std::exchange(other._map, nullptr)) {}
+
+ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
+  if (this != &other) {
+    release();
+    _data = std::exchange(other._data, nullptr);
+    _size = std::exchange(other._size, 0);
+    _mapped = std::exchange(other._mapped, 0);
+    _map = std::exchange(other._map, nullptr);
+  }
+  return *this;
+}
+
+ByteBlock InputFile::ReadRestAfter(std::string_view head) {
+  const std::uint64_t rest = _size > _position ? _size - _position : 0;
+  ByteBlock block;
+  try {
+    if (rest > std::numeric_limits<std::size_t>::max() - head.size()) throw std::bad_alloc();
+    block = ByteBlock(head.size() + std::size_t(rest));
+  } catch (const std::bad_alloc&) {
+    throw XMsg("File " + _file.string() + " (" + sizeText(_size) + ") is too large to be read into memory");
+  }
+  std::memcpy(block.data(), head.data(), head.size());
+  block.shrink(head.size() + readInto(block.data() + head.size(), std::size_t(rest)));
+  return block;
 }
 
 std::string ReadFileBytes(const fs::path& file, std::size_t maxBytes) {
@@ -264,26 +354,30 @@ fs::path ResolveLinks(const fs::path& file) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  WriteFileAtomically(file, [bytes](const Sink& sink) { sink(bytes); });
+}
+
+void WriteFileAtomically(const fs::path& file, const FileProducer& produce) {
   const SaveError save(file);
   const fs::path target = ResolveLinks(file);
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) save.fail("status", errno);
-    replace(target, bytes, nullptr, save);
+    replace(target, produce, nullptr, save);
     return;
   }
   if (S_ISDIR(st.st_mode)) save.refuse("it is a folder");
   if (!S_ISREG(st.st_mode)) {
-    writeDirectly(target, bytes, save);
+    writeDirectly(target, collect(produce), save);
     return;
   }
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
       ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
     save.refuse("the file is read-only");
   if (st.st_nlink > 1 || (::geteuid() != 0 && st.st_uid != ::geteuid()))
-    writeInPlace(target, bytes, st.st_size, save);
+    writeInPlace(target, collect(produce), st.st_size, save);
   else
-    replace(target, bytes, &st, save);
+    replace(target, produce, &st, save);
 }
 
 FileLock::FileLock(const fs::path& file, std::chrono::milliseconds wait) {

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -34,6 +35,33 @@
 class XFileNotOpened : public XMsg {
  public:
   using XMsg::XMsg;
+};
+
+// A block of memory for the bytes of a whole file. A large block is mapped in huge pages where the
+// system allows, so that filling it costs a page fault per 2 MiB instead of one per 4 KiB.
+class ByteBlock {
+ public:
+  ByteBlock() = default;
+  // Throws std::bad_alloc when the memory cannot hold `size` bytes.
+  explicit ByteBlock(std::size_t size);
+  ~ByteBlock();
+  ByteBlock(ByteBlock&& other) noexcept;
+  ByteBlock& operator=(ByteBlock&& other) noexcept;
+  ByteBlock(const ByteBlock&) = delete;
+  ByteBlock& operator=(const ByteBlock&) = delete;
+
+  char* data() { return _data; }
+  std::string_view view() const { return std::string_view(_data, _size); }
+  // Fewer bytes than reserved, when the file was shorter.
+  void shrink(std::size_t size) { _size = size < _size ? size : _size; }
+
+ private:
+  void release();
+
+  char* _data = nullptr;
+  std::size_t _size = 0;
+  std::size_t _mapped = 0;  // bytes mapped, 0 for a block from the heap
+  void* _map = nullptr;
 };
 
 // A regular file opened for reading.
@@ -52,8 +80,15 @@ class InputFile {
   // The bytes from here to the end. Throws XMsg when the file is larger than `maxBytes` or than
   // the memory can hold.
   std::string ReadRest(std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+  // The same, appended to `bytes` in place (one allocation, no copy).
+  void AppendRest(std::string& bytes, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+  // `head` (the bytes read so far) and the rest of the file in one block.
+  ByteBlock ReadRestAfter(std::string_view head);
 
  private:
+  // Reads up to `count` bytes into `to`; fewer only at the end of the file.
+  std::size_t readInto(char* to, std::size_t count);
+
   std::filesystem::path _file;
   int _fd = -1;
   std::uint64_t _size = 0;
@@ -67,6 +102,12 @@ std::string ReadFileBytes(const std::filesystem::path& file,
 // Writes a file so that a failure never destroys the file that was there (see above). Throws XMsg
 // starting with "Cannot write file <name>".
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// The same for content made while it is written: `produce` hands its bytes, in order, to the sink
+// it is given, which writes them to the temporary file. When it throws, the temporary is removed
+// and the old file stays as it was. (A file written in place or directly gets all the bytes
+// first, then the old file is touched.)
+using FileProducer = std::function<void(const std::function<void(std::string_view)>& sink)>;
+void WriteFileAtomically(const std::filesystem::path& file, const FileProducer& produce);
 
 // The file that writing `file` changes: the end of its chain of symbolic links.
 std::filesystem::path ResolveLinks(const std::filesystem::path& file);

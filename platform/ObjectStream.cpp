@@ -66,11 +66,22 @@ ObjectWriter::ObjectWriter(const StreamRegistry& classes) : _classes(classes) {
   _out.WriteU32(kFormatVersion);
 }
 
+ObjectWriter::ObjectWriter(const StreamRegistry& classes, ByteSink sink)
+    : _classes(classes), _out(std::move(sink)) {
+  _out.WriteBytes(kMagic);
+  _out.WriteU32(kFormatVersion);
+}
+
 void ObjectWriter::WriteDate(const Date& date) { _out.WriteI32(date.DayNumber()); }
 
 void ObjectWriter::WriteCount(std::size_t count) {
   if (count > std::size_t(INT32_MAX)) throw XMsg("Too many elements to be written: " + std::to_string(count));
   _out.WriteI32(std::int32_t(count));
+}
+
+char* ObjectWriter::WriteArray(std::size_t count, std::size_t bytesEach) {
+  WriteCount(count);
+  return _out.Extend(count * bytesEach);
 }
 
 void ObjectWriter::writeClass(std::string_view name) {
@@ -182,6 +193,12 @@ std::size_t ObjectReader::ReadCount(const char* what, std::size_t bytesEach) {
   if (std::size_t(count) > _in.Remaining() / bytesEach)
     FailAt(at, "count " + std::to_string(count) + " of " + what + " exceeds the data");
   return std::size_t(count);
+}
+
+std::string_view ObjectReader::ReadArray(std::size_t count, std::size_t bytesEach, const char* what) {
+  if (bytesEach != 0 && count > _in.Remaining() / bytesEach)
+    Fail(std::to_string(count) + " " + what + " exceed the data");
+  return _in.ReadBytes(count * bytesEach, what);
 }
 
 const StreamClass& ObjectReader::readClass() {

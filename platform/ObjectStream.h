@@ -12,6 +12,9 @@
 //                                             ... in the order they start
 //             | 2:u8 number:u32               the object of that number once more
 //   base     := version:u32 body              the part of a body that a base class writes
+//   array    := count:i32 record*count         records of a fixed size, without framing: a class
+//                                             version that stores a list as an array gives the
+//                                             record's layout
 //   int32 := 4 bytes, double := IEEE 754 binary64, bool32 := int32 (nonzero is true),
 //   string := length:u32 + UTF-8 bytes, date := day number:i32 (days since 1970-01-01)
 //
@@ -88,6 +91,9 @@ class ObjectWriter {
  public:
   // Starts the data with the stream header.
   explicit ObjectWriter(const StreamRegistry& classes);
+  // The same, handing the bytes to `sink` in large blocks as they are written; Finish hands over
+  // the rest.
+  ObjectWriter(const StreamRegistry& classes, ByteSink sink);
 
   void WriteI32(std::int32_t v) { _out.WriteI32(v); }
   void WriteF64(double v) { _out.WriteF64(v); }
@@ -96,6 +102,9 @@ class ObjectWriter {
   void WriteDate(const Date& date);
   // Throws XMsg above the int32 range.
   void WriteCount(std::size_t count);
+  // The count of an array and room for its records, `count * bytesEach` bytes for the caller to
+  // fill with StoreLittleEndian; valid until the next write.
+  char* WriteArray(std::size_t count, std::size_t bytesEach);
 
   // The framing. writeRef, writeBase and writePtr build on it; tests use it to write the layouts
   // of older class versions.
@@ -115,6 +124,8 @@ class ObjectWriter {
   const std::string& Data() const { return _out.Data(); }
   // Hands the bytes over at the end of writing.
   std::string Take() { return _out.Take(); }
+  // With a sink: hands it the last bytes at the end of writing.
+  void Finish() { _out.Flush(); }
 
  private:
   void writeClass(std::string_view name);
@@ -160,6 +171,9 @@ class ObjectReader {
   // A count of elements taking at least bytesEach bytes each: refused when negative or when the
   // rest of the data cannot hold that many.
   std::size_t ReadCount(const char* what, std::size_t bytesEach = 1);
+  // The records of an array (its count read by ReadCount with the same bytesEach), checked
+  // against the end of the data; decode them with LoadLittleEndian.
+  std::string_view ReadArray(std::size_t count, std::size_t bytesEach, const char* what);
 
   // The framing, for readRef, readBase, readPtr and readOwnedPtr. Each returns the version read.
   std::int32_t ReadEmbedded(const StreamClass& expected);

@@ -91,8 +91,8 @@ TEST_F(ProfileFromElevationModel, CutsTheSelectedPathsProfileAndRemembersTheFold
   const double d = FGreatCircleDistance(Project().GetSite("Oslo")->position,
                                         Project().GetSite("Drammen")->position, nullptr)
                        .Calculate();
-  EXPECT_EQ(profile.samples.back()->distance, d);
-  EXPECT_NEAR(profile.samples.front()->height, plane(10.05, 59.05), 0.02);
+  EXPECT_EQ(profile.samples.back().distance, d);
+  EXPECT_NEAR(profile.samples.front().height, plane(10.05, 59.05), 0.02);
   EXPECT_TRUE(app->Document()->IsDirty());
   EXPECT_EQ(ProfileOf("Hamar").samples.size(), 2u) << "only the selected path";
   EXPECT_EQ(store->value("ElevationData").toString(), File("dem"));

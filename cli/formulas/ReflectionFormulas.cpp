@@ -37,7 +37,7 @@ std::unique_ptr<FFormula> makeAnalysis(const FormulaArgs& a, std::ostream* log) 
   // Obstacles stand on the ground, as in the calculation run.
   profile.JoinObjects();
   const double distance =
-      numberOr(a, "distance", profile.samples.empty() ? 0 : profile.samples.back()->distance);
+      numberOr(a, "distance", profile.samples.empty() ? 0 : profile.samples.back().distance);
   MwFrequency f;
   f.frequency = a.Number("frequency");
   f.frequency2 = numberOr(a, "frequency2", f.frequency);

@@ -48,7 +48,7 @@ const bool registered = RegisterFormulas({
          FSampleList p;
          MwPosition a;
          const double& Calculate() override {
-           _result = p.samples.empty() ? -1 : p.samples.back()->distance + p.samples.back()->height / 1000;
+           _result = p.samples.empty() ? -1 : p.samples.back().distance + p.samples.back().height / 1000;
            return _result;
          }
        };

@@ -91,14 +91,14 @@ TEST_F(ProfileCommand, CutsEveryPathSavesThoseThatGotTheirProfileAndPrintsOneLin
   const MwSite* beta = project->GetSite("Beta");
   const FSampleList& cut = project->GetPath(0u)->geo.grazingAngle.profile;
   ASSERT_GT(cut.samples.size(), 100u);
-  EXPECT_EQ(cut.samples.back()->distance,
+  EXPECT_EQ(cut.samples.back().distance,
             FGreatCircleDistance(alpha->position, beta->position, nullptr).Calculate());
   EXPECT_NEAR(alpha->altitude, plane(10.05, 59.05), 0.02);
   EXPECT_NEAR(project->GetSite("Rep")->altitude, plane(10.2, 59.2), 0.02);
   EXPECT_EQ(project->GetSite("Gamma")->altitude, 3.0);
   const FSampleList& kept = project->GetPath(1u)->geo.grazingAngle.profile;
   ASSERT_EQ(kept.samples.size(), 2u) << "the path that failed keeps its profile";
-  EXPECT_EQ(kept.samples[1]->height, 8.0);
+  EXPECT_EQ(kept.samples[1].height, 8.0);
   const auto* repeater = dynamic_cast<const MwRepeaterPath*>(project->GetPath(2u));
   ASSERT_NE(repeater, nullptr);
   EXPECT_GT(repeater->geoA.grazingAngle.profile.samples.size(), 10u);
@@ -112,7 +112,7 @@ TEST_F(ProfileCommand, OnePathByNameAndItsStep) {
       << out;
   const auto project = load();
   const FSampleList& cut = project->GetPath(0u)->geo.grazingAngle.profile;
-  const double d = cut.samples.back()->distance;
+  const double d = cut.samples.back().distance;
   EXPECT_EQ(cut.samples.size(), static_cast<std::size_t>(std::ceil(d * 2)) + 1);
   EXPECT_EQ(project->GetSite("Alpha")->altitude, 1.0) << "without --site-altitudes the sites keep theirs";
   EXPECT_EQ(project->GetPath(1u)->geo.grazingAngle.profile.samples.size(), 2u);
@@ -198,9 +198,9 @@ TEST_F(ProfileCommand, ExportedProfilesReadBackByImportWithEverySampleAndObstacl
     SCOPED_TRACE(what);
     ASSERT_EQ(a.samples.size(), b.samples.size());
     for (std::size_t i = 0; i < a.samples.size(); ++i) {
-      EXPECT_EQ(a.samples[i]->distance, b.samples[i]->distance);
-      EXPECT_EQ(a.samples[i]->height, b.samples[i]->height);
-      EXPECT_EQ(a.samples[i]->terrainType.type, b.samples[i]->terrainType.type);
+      EXPECT_EQ(a.samples[i].distance, b.samples[i].distance);
+      EXPECT_EQ(a.samples[i].height, b.samples[i].height);
+      EXPECT_EQ(a.samples[i].terrainType.type, b.samples[i].terrainType.type);
     }
     ASSERT_EQ(a.objects.size(), b.objects.size());
     for (std::size_t i = 0; i < a.objects.size(); ++i) {

@@ -49,7 +49,7 @@ class ReflectionAnalysisTest : public ::testing::Test {
 
   // An analysis of the profile over the distance of its last sample.
   FReflectionAnalysis analysis(FSampleList profile, const Inputs& in = {}, std::ostream* log = nullptr) {
-    const double distance = profile.samples.empty() ? 10 : profile.samples.back()->distance;
+    const double distance = profile.samples.empty() ? 10 : profile.samples.back().distance;
     return FReflectionAnalysis(&profile, &results, in.heightA, in.heightB, distance, in.nominalK, in.minimumK,
                                &frequencies, in.diameterA, in.diameterB, in.spacingA, in.spacingB,
                                in.frequencyDiversity, in.spaceDiversity, log);

@@ -217,9 +217,9 @@ bool MwAnalysisWindow::Initialize(MwWindowDC* dc) {
   highest = -10000;
   lowest = 10000;
   for (const auto& sample : terrainProfile.samples) {
-    if (sample->distance < 0 || sample->distance > distance) continue;
-    highest = std::max(highest, sample->height + bulge(sample->distance));
-    lowest = std::min(lowest, sample->height);
+    if (sample.distance < 0 || sample.distance > distance) continue;
+    highest = std::max(highest, sample.height + bulge(sample.distance));
+    lowest = std::min(lowest, sample.height);
   }
   highest = std::max({highest, altitudeA + antennaHeightA, altitudeB + antennaHeightB});
   lowest = std::min({lowest, altitudeA, altitudeB});
@@ -364,11 +364,11 @@ void MwAnalysisWindow::DrawTerrainRect(MwWindowDC& dc, const MwGfxRect& rect) {
   // Runs of one terrain type: each sample's type is that of the stretch ending at it.
   const auto& samples = terrainProfile.samples;
   for (std::size_t i = 1; i < samples.size();) {
-    const std::int32_t type = samples[i]->terrainType.type;
-    const double from = samples[i - 1]->distance;
+    const std::int32_t type = samples[i].terrainType.type;
+    const double from = samples[i - 1].distance;
     std::size_t j = i;
-    while (j + 1 < samples.size() && samples[j + 1]->terrainType.type == type) ++j;
-    fill(from, samples[j]->distance, terrainColour(type));
+    while (j + 1 < samples.size() && samples[j + 1].terrainType.type == type) ++j;
+    fill(from, samples[j].distance, terrainColour(type));
     i = j + 1;
   }
   for (const auto& object : terrainProfile.objects) {
@@ -528,22 +528,22 @@ void MwAnalysisWindow::DrawProfile(MwWindowDC& dc) {
     std::size_t low = column.front();
     std::size_t high = column.front();
     for (std::size_t i : column) {
-      if (samples[i]->height + bulge(samples[i]->distance) <
-          samples[low]->height + bulge(samples[low]->distance))
+      if (samples[i].height + bulge(samples[i].distance) <
+          samples[low].height + bulge(samples[low].distance))
         low = i;
-      if (samples[i]->height + bulge(samples[i]->distance) >
-          samples[high]->height + bulge(samples[high]->distance))
+      if (samples[i].height + bulge(samples[i].distance) >
+          samples[high].height + bulge(samples[high].distance))
         high = i;
     }
     std::vector<std::size_t> kept{column.front(), low, high, column.back()};
     std::sort(kept.begin(), kept.end());
     kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
     for (std::size_t i : kept)
-      points.push_back(point(samples[i]->distance, samples[i]->height + bulge(samples[i]->distance)));
+      points.push_back(point(samples[i].distance, samples[i].height + bulge(samples[i].distance)));
     column.clear();
   };
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double x = transformX(samples[i]->distance);
+    const double x = transformX(samples[i].distance);
     if (column.empty() || std::fabs(x - columnStart) >= pixel) {
       flushColumn();
       columnStart = x;

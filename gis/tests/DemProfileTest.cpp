@@ -92,17 +92,17 @@ TEST_F(DemProfile, HeightsMatchClosedFormSurfacesAtEverySample) {
     const FSampleList profile = CutProfile(dem, c.a, c.b, options);
     const double d = greatCircle(c.a, c.b);
     ASSERT_GE(profile.samples.size(), 2u);
-    EXPECT_EQ(profile.samples.front()->distance, 0.0);
-    EXPECT_EQ(profile.samples.back()->distance, d) << "the last sample lies at the path distance";
+    EXPECT_EQ(profile.samples.front().distance, 0.0);
+    EXPECT_EQ(profile.samples.back().distance, d) << "the last sample lies at the path distance";
     for (const auto& sample : profile.samples) {
-      const MwPosition p = along(c.a, c.b, sample->distance);
-      ASSERT_NEAR(sample->height, c.surface(p.longitude, p.latitude), c.tolerance)
-          << "at " << sample->distance << " km";
-      EXPECT_EQ(sample->terrainType.type, FTerrainType::kOtherReflective);
+      const MwPosition p = along(c.a, c.b, sample.distance);
+      ASSERT_NEAR(sample.height, c.surface(p.longitude, p.latitude), c.tolerance)
+          << "at " << sample.distance << " km";
+      EXPECT_EQ(sample.terrainType.type, FTerrainType::kOtherReflective);
     }
     if (c.step > 0) {
       EXPECT_EQ(profile.samples.size(), static_cast<std::size_t>(std::ceil(d * 1000 / c.step)) + 1);
-      EXPECT_LE(profile.samples[1]->distance * 1000, c.step + 1e-9);
+      EXPECT_LE(profile.samples[1].distance * 1000, c.step + 1e-9);
     }
   }
 }
@@ -118,7 +118,7 @@ TEST_F(DemProfile, TheDefaultStepIsTheCellSizeAlongThePath) {
                {at(10.02, 59.15), at(10.48, 59.15), eastWest}};
   for (const auto& c : cases) {
     const FSampleList profile = CutProfile(dem, c.a, c.b, {});
-    const double spacing = profile.samples[1]->distance * 1000;
+    const double spacing = profile.samples[1].distance * 1000;
     EXPECT_LE(spacing, c.cell * 1.001);
     EXPECT_GT(spacing, c.cell * 0.98);
   }
@@ -140,8 +140,8 @@ TEST_F(DemProfile, TilesSideBySideFormOneSurfaceWithoutASeam) {
   options.step = 10;  // several samples within the half cells on either side of the seam
   const FSampleList profile = CutProfile(dem, a, b, options);
   for (const auto& sample : profile.samples) {
-    const MwPosition p = along(a, b, sample->distance);
-    ASSERT_NEAR(sample->height, plane(p.longitude, p.latitude), 0.02) << "at " << sample->distance << " km";
+    const MwPosition p = along(a, b, sample.distance);
+    ASSERT_NEAR(sample.height, plane(p.longitude, p.latitude), 0.02) << "at " << sample.distance << " km";
   }
 }
 
@@ -202,7 +202,7 @@ TEST_F(DemProfile, MissingDataFailsWithThePlaceWhereItEndsAndKeepsTheOldProfile)
     EXPECT_NE(result.error.find(" km from Alpha"), std::string::npos) << result.error;
     const FSampleList& kept = network.path->geo.grazingAngle.profile;
     ASSERT_EQ(kept.samples.size(), 2u);
-    EXPECT_EQ(kept.samples[1]->height, 15.0);
+    EXPECT_EQ(kept.samples[1].height, 15.0);
     EXPECT_EQ(network.project.GetSite("Alpha")->altitude, 10.0) << "the sites keep their altitudes too";
   }
 }
@@ -233,9 +233,9 @@ TEST_F(DemProfile, AUtmRasterGivesTheProfileOfTheSameSurfaceInGeographicCoordina
   const FSampleList fromDegrees = CutProfile(inDegrees, a, b, options);
   ASSERT_EQ(fromUtm.samples.size(), fromDegrees.samples.size());
   for (std::size_t i = 0; i < fromUtm.samples.size(); ++i) {
-    EXPECT_EQ(fromUtm.samples[i]->distance, fromDegrees.samples[i]->distance);
-    ASSERT_NEAR(fromUtm.samples[i]->height, fromDegrees.samples[i]->height, 0.1)
-        << "at " << fromUtm.samples[i]->distance;
+    EXPECT_EQ(fromUtm.samples[i].distance, fromDegrees.samples[i].distance);
+    ASSERT_NEAR(fromUtm.samples[i].height, fromDegrees.samples[i].height, 0.1)
+        << "at " << fromUtm.samples[i].distance;
   }
   // 100 m cells along a path heading north-east.
   EXPECT_EQ(CutProfile(inUtm, a, b, {}).samples.size(),
@@ -266,8 +266,8 @@ TEST_F(DemProfile, ARepeaterPathGetsBothLegsTheSiteAltitudesAndKeepsItsObstacles
   ASSERT_TRUE(result.ok) << result.error;
   const FSampleList& a = path->geoA.grazingAngle.profile;
   const FSampleList& b = path->geoB.grazingAngle.profile;
-  EXPECT_EQ(a.samples.back()->distance, greatCircle(pa, pr));
-  EXPECT_EQ(b.samples.back()->distance, greatCircle(pr, pb));
+  EXPECT_EQ(a.samples.back().distance, greatCircle(pa, pr));
+  EXPECT_EQ(b.samples.back().distance, greatCircle(pr, pb));
   EXPECT_EQ(result.samples, a.samples.size() + b.samples.size());
   EXPECT_NEAR(result.lowest, plane(10.05, 59.05), 0.02);
   EXPECT_NEAR(result.highest, plane(10.45, 59.1), 0.02);
@@ -296,9 +296,9 @@ TEST_F(DemProfile, LandCoverGivesTheTerrainOfEachStretch) {
   const FSampleList profile = CutProfile(dem, a, b, options);
   const double middle = greatCircle(a, b) / 2;
   for (const auto& sample : profile.samples) {
-    if (std::abs(sample->distance - middle) < 0.2) continue;  // the stretch over the shore
-    EXPECT_EQ(sample->terrainType.type, sample->distance < middle ? 0 : 2)
-        << "at " << sample->distance << " km";
+    if (std::abs(sample.distance - middle) < 0.2) continue;  // the stretch over the shore
+    EXPECT_EQ(sample.terrainType.type, sample.distance < middle ? 0 : 2)
+        << "at " << sample.distance << " km";
   }
 }
 

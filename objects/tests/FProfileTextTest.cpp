@@ -23,9 +23,9 @@ TEST(FProfileText, ReadsSamplesAndObstacles) {
       "obstacle 2.0 0.02 25 single\n"
       "5 250.5\n");
   ASSERT_EQ(p.samples.size(), 3u);
-  EXPECT_EQ(p.samples[1]->distance, 2.5);
-  EXPECT_EQ(p.samples[1]->terrainType.type, 2);
-  EXPECT_EQ(p.samples[2]->terrainType.type, 9) << "other reflective areas by default";
+  EXPECT_EQ(p.samples[1].distance, 2.5);
+  EXPECT_EQ(p.samples[1].terrainType.type, 2);
+  EXPECT_EQ(p.samples[2].terrainType.type, 9) << "other reflective areas by default";
   ASSERT_EQ(p.objects.size(), 2u);
   EXPECT_EQ(p.objects[0]->width, 0.4);
   EXPECT_FALSE(p.objects[0]->single);

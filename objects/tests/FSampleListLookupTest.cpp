@@ -15,8 +15,8 @@ namespace {
 
 double scanHeight(const FSampleList& list, double d) {
   for (std::size_t i = 1; i < list.samples.size(); ++i) {
-    const FSample& q = *list.samples[i - 1];
-    const FSample& r = *list.samples[i];
+    const FSample& q = list.samples[i - 1];
+    const FSample& r = list.samples[i];
     if (!(q.distance <= d && d <= r.distance)) continue;
     if (d == q.distance) return q.height;
     if (d == r.distance) return r.height;
@@ -27,12 +27,12 @@ double scanHeight(const FSampleList& list, double d) {
 
 std::int32_t scanTerrain(const FSampleList& list, double d) {
   for (std::size_t i = 1; i < list.samples.size(); ++i) {
-    const FSample& q = *list.samples[i - 1];
-    const FSample& r = *list.samples[i];
+    const FSample& q = list.samples[i - 1];
+    const FSample& r = list.samples[i];
     if (q.distance < d && d < r.distance) return r.terrainType.type;
     if (d == r.distance) {
-      while (i + 1 < list.samples.size() && list.samples[i + 1]->distance == d) ++i;
-      return list.samples[i]->terrainType.type;
+      while (i + 1 < list.samples.size() && list.samples[i + 1].distance == d) ++i;
+      return list.samples[i].terrainType.type;
     }
   }
   return FTerrainType::kNotKnown;
@@ -55,9 +55,9 @@ TEST(FSampleListLookup, BisectionAnswersAsAScan) {
       EXPECT_EQ(list.GetTerrain(d), scanTerrain(list, d)) << "round " << round << " d " << d;
       const FSample* at = list.GetSampleAtDistance(d);
       const FSample* first = nullptr;
-      for (const auto& s : list.samples)
-        if (s->distance == d) {
-          first = s.get();
+      for (const FSample& s : list.samples)
+        if (s.distance == d) {
+          first = &s;
           break;
         }
       EXPECT_EQ(at, first) << "round " << round << " d " << d;

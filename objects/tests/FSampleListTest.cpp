@@ -43,7 +43,7 @@ FSampleList profileOf(std::initializer_list<Point> points) {
 
 std::vector<Point> pointsOf(const FSampleList& list) {
   std::vector<Point> points;
-  for (const auto& s : list.samples) points.push_back({s->distance, s->height, s->terrainType.type});
+  for (const auto& s : list.samples) points.push_back({s.distance, s.height, s.terrainType.type});
   return points;
 }
 

@@ -33,7 +33,7 @@ struct Point {
 
 std::vector<Point> Points(const FSampleList& profile) {
   std::vector<Point> points;
-  for (const auto& s : profile.samples) points.push_back({s->distance, s->height, s->terrainType.type});
+  for (const auto& s : profile.samples) points.push_back({s.distance, s.height, s.terrainType.type});
   return points;
 }
 

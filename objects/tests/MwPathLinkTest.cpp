@@ -78,8 +78,8 @@ TEST(MwPath, CopiesAreDeep) {
   MwNormalPath p = path("A", "B");
   p.geo.grazingAngle.profile.Add(std::make_unique<FSample>(1.0, 10.0));
   MwNormalPath copy(p);
-  copy.geo.grazingAngle.profile.samples[0]->height = 20.0;
-  EXPECT_EQ(p.geo.grazingAngle.profile.samples[0]->height, 10.0);
+  copy.geo.grazingAngle.profile.samples[0].height = 20.0;
+  EXPECT_EQ(p.geo.grazingAngle.profile.samples[0].height, 10.0);
   EXPECT_EQ(copy.siteBName, "B");
 }
 

@@ -395,7 +395,7 @@ TEST_F(ProjectTest, UpdateRemovesWhatNoLongerHolds) {
   EXPECT_EQ(project.GetPath("Bergen - Hamar"), nullptr);
   EXPECT_EQ(project.GetNumberOfLinks(), 1);
   ASSERT_EQ(profile.samples.size(), 3u);
-  EXPECT_EQ(profile.samples.back()->distance, 10.0);
+  EXPECT_EQ(profile.samples.back().distance, 10.0);
   ASSERT_EQ(profile.objects.size(), 1u);
   EXPECT_EQ(profile.objects[0]->distance, 2.0);
   EXPECT_EQ(hamarOslo->geoA.grazingAngle.profile.samples.size(), 1u);

@@ -118,20 +118,17 @@ TEST(ProjectFile, ListsRefuseNullElementsAndForeignClasses) {
        project, projectWith([](MwProject& p) { p.mwoList.push_back(std::make_unique<MwProject>()); })},
       {"null link", "Invalid link found", project,
        projectWith([](MwProject& p) { p.linkList.emplace_back(nullptr); })},
-      {"null sample", "Invalid sample found", project, projectWith([&](MwProject& p) {
-         firstPath(p)->geo.grazingAngle.profile.samples.emplace_back(nullptr);
-       })},
-      {"sample without a height", "the value inf is not a finite number (in FSample)", project,
+      {"sample without a height", "the value inf is not a finite number (in FSampleList)", project,
        projectWith([&](MwProject& p) {
-         firstPath(p)->geo.grazingAngle.profile.samples.back()->height =
+         firstPath(p)->geo.grazingAngle.profile.samples.back().height =
              std::numeric_limits<double>::infinity();
        })},
       {"sample far before site A", "Invalid sample found: it lies outside 0 to 1000 km", project,
        projectWith(
-           [&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.samples[0]->distance = -1e300; })},
+           [&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.samples[0].distance = -1e300; })},
       {"sample far beyond any path", "Invalid sample found: it lies outside 0 to 1000 km", project,
        projectWith(
-           [&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.samples.back()->distance = 1e8; })},
+           [&](MwProject& p) { firstPath(p)->geo.grazingAngle.profile.samples.back().distance = 1e8; })},
       {"frequency that is no number", "the value nan is not a finite number (in MwFrequency)", project,
        projectWith([&](MwProject& p) { firstPath(p)->system.frequency.frequency = std::nan(""); })},
       {"null obstacle", "Invalid sampleObject found", project, projectWith([&](MwProject& p) {
@@ -342,6 +339,31 @@ TEST_F(SaveTest, AnErrorInAWriterLeavesTheOldFile) {
   EXPECT_THROW(SaveProject(project, file), XMsg);
   EXPECT_EQ(ReadFileBytes(file), before);
   EXPECT_EQ(FilesInFolder(), 1u) << "no temporary file left behind";
+
+  // The same when the failing object comes after several blocks of the file have been written.
+  auto large = std::make_unique<MwNormalPath>();
+  large->siteAName = "A", large->siteBName = "B";
+  samples::FillProfile(large->geo.grazingAngle.profile, 40.0, 300000);
+  project.mwoList.insert(project.mwoList.begin(), std::move(large));
+  project.ListChanged();
+  EXPECT_THROW(SaveProject(project, file), XMsg);
+  EXPECT_EQ(ReadFileBytes(file), before);
+  EXPECT_EQ(FilesInFolder(), 1u) << "no temporary file left behind";
+}
+
+// A file of many blocks (the writer hands them over as they fill) reads back whole.
+TEST_F(SaveTest, LargeProfilesLoadBackWhole) {
+  auto project = samples::FullProject();
+  auto* path = project->GetPath(0u);
+  ASSERT_NE(path, nullptr);
+  path->geo.grazingAngle.profile.Clear();
+  samples::FillProfile(path->geo.grazingAngle.profile, path->geo.distance, 500000);
+  SaveProject(*project, file);
+  EXPECT_GT(std::filesystem::file_size(file), std::uintmax_t(8) << 20)
+      << "large enough for a block in huge pages";
+  EXPECT_EQ(ReadFileBytes(file), WriteProjectBytes(*project));
+  auto loaded = LoadProject(file);
+  EXPECT_EQ(samples::Dump(*loaded), samples::Dump(*project));
 }
 
 // A file size limit makes writes fail as a full disk does.

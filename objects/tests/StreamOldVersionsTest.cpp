@@ -1,11 +1,14 @@
 // Reading bodies of older class versions. No old file exists, so each test writes the old layout
 // by hand with the stream's framing and checks what the current reader makes of it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 
+#include "ModelSamples.h"
 #include "objects/MwProjectFile.h"
 #include "objects/MwStreams.h"
 #include "platform/XMsg.h"
@@ -512,6 +515,94 @@ TEST(OldVersions, CalculationRecords) {
   EXPECT_EQ(f2.flatFadingMargin, 35.0);
 }
 
+// Version 2 of the profile: every sample a pointer object of its own with its terrain embedded.
+void ProfileVersion2(ObjectWriter& out, const std::vector<FSample>& samples,
+                     const FPrimaryList<FSampleObject>& objects) {
+  out.WriteCount(samples.size());
+  for (const FSample& s : samples) {
+    out.WriteNew("FSample", 2);
+    F(out, {s.distance, s.height});
+    writeRef(out, s.terrainType);
+  }
+  out.WriteCount(objects.size());
+  for (const auto& o : objects) writePtr(out, o.get());
+}
+
+TEST(OldVersions, ProfileOfSampleObjectsReadsAsTheArrayForm) {
+  FSampleList fixture;
+  samples::FillProfile(fixture, 12.0, 500);
+  FSampleList old = ReadOld<FSampleList>(
+      2, [&](ObjectWriter& out) { ProfileVersion2(out, fixture.samples, fixture.objects); });
+  EXPECT_EQ(samples::Dump(old), samples::Dump(fixture));
+
+  // The file's order does not matter; of two equal samples the later one stays.
+  std::vector<FSample> shuffled(fixture.samples.rbegin(), fixture.samples.rend());
+  shuffled.push_back(FSample(fixture.samples[7].distance, fixture.samples[7].height, FTerrainType(4)));
+  FSampleList expected = fixture;
+  expected.samples[7].terrainType = FTerrainType(4);
+  FSampleList reordered =
+      ReadOld<FSampleList>(2, [&](ObjectWriter& out) { ProfileVersion2(out, shuffled, fixture.objects); });
+  EXPECT_EQ(samples::Dump(reordered), samples::Dump(expected));
+
+  EXPECT_THAT(FailureOld<FSampleList>(2,
+                                      [](ObjectWriter& out) {
+                                        out.WriteCount(1);
+                                        out.WriteNull();
+                                      }),
+              testing::HasSubstr("Invalid sample found"));
+}
+
+// A profile of the array form: the count, then records of 20 bytes (distance, height, terrain
+// class), then no obstacles.
+Body ProfileArray(std::int32_t count, std::vector<FSample> records) {
+  return [=](ObjectWriter& out) {
+    out.WriteI32(count);
+    for (const FSample& s : records) {
+      F(out, {s.distance, s.height});
+      out.WriteI32(s.terrainType.type);
+    }
+    out.WriteCount(0);
+  };
+}
+
+TEST(ProfileArray, DamagedRecordsAreRefusedWithTheirPlace) {
+  // header, class number, class name, version, count
+  const std::size_t records = ObjectReader::kHeaderSize + 4 + 4 + std::string("FSampleList").size() + 4 + 4;
+  const double nan = std::nan("");
+  const struct {
+    const char* what;
+    std::int32_t count;
+    std::vector<FSample> records;
+    std::string message;
+  } cases[] = {
+      {"a count far beyond the data", INT32_MAX, std::vector<FSample>({{0, 10}, {1, 20}}),
+       "count 2147483647 of profile samples exceeds the data"},
+      {"one record more than the data holds", 3, std::vector<FSample>({{0, 10}, {1, 20}}),
+       "count 3 of profile samples exceeds the data"},
+      {"a negative count", -1, {}, "negative count -1 of profile samples"},
+      {"a height that is no number", 2, std::vector<FSample>({{0, 10}, {1, nan}}),
+       "at byte " + std::to_string(records + 20 + 8) +
+           ": the value nan is not a finite number (in FSampleList)"},
+      {"an endless distance", 2, std::vector<FSample>({{0, 10}, {INFINITY, 20}}),
+       "at byte " + std::to_string(records + 20) + ": the value inf is not a finite number"},
+      {"a distance before site A", 2, std::vector<FSample>({{-5, 10}, {1, 20}}),
+       "at byte " + std::to_string(records) + ": Invalid sample found: it lies outside 0 to 1000 km"},
+  };
+  for (const auto& c : cases)
+    EXPECT_THAT(FailureOld<FSampleList>(3, ProfileArray(c.count, c.records)), testing::HasSubstr(c.message))
+        << c.what;
+}
+
+TEST(ProfileArray, UnknownTerrainClassesAndAnyOrderRead) {
+  const FSampleList list = ReadOld<FSampleList>(
+      3, ProfileArray(3, {{2, 30, FTerrainType(0)}, {1, 20, FTerrainType(-3)}, {0, 10, FTerrainType(77)}}));
+  ASSERT_EQ(list.samples.size(), 3u);
+  EXPECT_EQ(list.samples[0].distance, 0.0) << "sorted";
+  EXPECT_EQ(list.samples[0].terrainType.type, FTerrainType::kOtherReflective);
+  EXPECT_EQ(list.samples[1].terrainType.type, FTerrainType::kOtherReflective);
+  EXPECT_EQ(list.samples[2].terrainType.type, 0);
+}
+
 TEST(OldVersions, ProfilesAndReflections) {
   const auto list = ReadOld<FSampleList>(1, [](ObjectWriter& out) {
     F(out, {1, 2});
@@ -522,8 +613,8 @@ TEST(OldVersions, ProfilesAndReflections) {
     }
   });
   ASSERT_EQ(list.samples.size(), 2u);
-  EXPECT_EQ(list.samples[0]->distance, 1.0) << "samples are sorted";
-  EXPECT_EQ(list.samples[0]->terrainType.type, 9);
+  EXPECT_EQ(list.samples[0].distance, 1.0) << "samples are sorted";
+  EXPECT_EQ(list.samples[0].terrainType.type, 9);
 
   const auto withObjects = ReadOld<FSampleList>(2, [](ObjectWriter& out) {
     out.WriteCount(0);

@@ -125,13 +125,13 @@ TEST(StreamRoundTrip, ProfilesInAnyOrderReadAsAddedInFileOrder) {
   FSampleList unsorted;
   FSampleList expected;
   for (const FSample& s : stored) {
-    unsorted.samples.push_back(std::make_unique<FSample>(s));
+    unsorted.samples.push_back(s);
     expected.Add(std::make_unique<FSample>(s));
   }
   FSampleList read = RoundTrip(unsorted);
   FSampleList copy = expected;
   EXPECT_EQ(samples::Dump(read), samples::Dump(copy));
-  EXPECT_EQ(read.samples[2]->terrainType.type, 5);
+  EXPECT_EQ(read.samples[2].terrainType.type, 5);
 }
 
 TEST(StreamRoundTrip, TextsKeepEveryByte) {
