@@ -101,6 +101,8 @@ const double& FReflectionAnalysis::Calculate() {
 
   _sightTables.clear();
   _sightTable = kNoTable;
+  _sightTableAt.clear();
+  _kIndex = kNoTable;
   _kFactorsListed = false;
   _recordAt.clear();
   _segmentIndex = 0;
@@ -154,13 +156,15 @@ void FReflectionAnalysis::calculateSegment() {
   // The planes of the segment do not depend on k: each is worked out at the first k and taken
   // from there at the others.
   _planes.start(_x1, _y1, _x2, _y2);
+  if (_sightTableAt.size() < _kFactors.size()) _sightTableAt.resize(_kFactors.size(), kNoTable);
   const bool waterAtEnd = _profile.GetTerrain(_x2) == FTerrainType::kSeaLakeRiver;
 
   const FLog log(_log, 21);
   for (std::size_t kIndex = 0; kIndex < _kFactors.size(); ++kIndex) {
     const double k = _kFactors[kIndex];
     _kFactor = k;
-    _sightTable = kNoTable;
+    _kIndex = kIndex;
+    _sightTable = _sightTableAt[kIndex];
     write(_log, "\n    k factor             = ", k, "\n    =====================================\n");
     _currentArea = FReflectionArea();
     _currentData = FReflectionAnalysisData();
@@ -175,7 +179,12 @@ void FReflectionAnalysis::calculateSegment() {
       addRecord(kIndex);
       continue;
     }
-    FReflectionDistance::Calculate();
+    // Only the reflection point: the path difference and the spacings are worked out per area
+    // (evaluate). A k factor of 0 or less goes the whole way, for the errors of its steps.
+    if (k > 0)
+      reflectionPointOf(_planes.untilted);
+    else
+      FReflectionDistance::Calculate();
     _segmentDone = true;
     log.Line("Relflection distance", _reflectionDistance, "km");
 
@@ -209,7 +218,7 @@ void FReflectionAnalysis::segmentPlane() {
     formel_III();
     formel_IV();
     computeAntennaHeights(false);
-    _planes.untilted = {true, _tiltAngle, _heightA, _heightB};
+    _planes.untilted = knownPlane(_tiltAngle, _heightA, _heightB);
   } else {
     _tiltAngle = _planes.untilted.tilt;
     _heightA = _planes.untilted.heightA;
@@ -224,12 +233,36 @@ void FReflectionAnalysis::addRecord(std::size_t kIndex) {
   auto& entries = _results->entries;
   const std::size_t at = _recordAt[kIndex];
   if (at < entries.size() && entries[at]->kFactor == _currentData.kFactor) {
-    entries[at]->append(_currentData);
+    if (!_currentData.areas.empty()) entries[at]->append(_currentData);
     return;
   }
   const FReflectionAnalysisData* record = _results->Add(_currentData);
   for (std::size_t i = 0; i < entries.size(); ++i)
     if (entries[i].get() == record) _recordAt[kIndex] = i;
+}
+
+FReflectionAnalysis::Plane FReflectionAnalysis::knownPlane(double tilt, double heightA, double heightB) {
+  const double sum = heightA + heightB;
+  return {true, tilt, heightA, heightB, sum == 0 ? 0 : (heightA - heightB) / sum};
+}
+
+const double& FReflectionAnalysis::reflectionPointOf(const Plane& plane) {
+  // The steps of ReflectionPoint() written out, expression for expression, so that the point is
+  // the same to the last bit.
+  const double sum = _heightA + _heightB;
+  if (!(_kFactor > 0) || !(_distance > 0) || sum == 0) return ReflectionPoint();
+  const double bigQ = _kFactor * 51 * (_heightA + _heightB) * 0.5 / (_distance * _distance);
+  const double onePlusQ = 1 + bigQ;
+  if (bigQ == 0 || onePlusQ == 0) return ReflectionPoint();
+  const double v = plane.asymmetry / (1 / bigQ + 1);
+  const double v2 = v * v;
+  const double z = v * (1 + v2 / onePlusQ + 3 * v2 * v2 / (onePlusQ * onePlusQ) +
+                        12 * v2 * v2 * v2 / (onePlusQ * onePlusQ * onePlusQ) +
+                        48 * v2 * v2 * v2 * v2 / (onePlusQ * onePlusQ * onePlusQ * onePlusQ));
+  if (z == -1) return ReflectionPoint();
+  _reflectionDistance = _distance * 0.5 * (1 + z);  // km
+  _result = _reflectionDistance;
+  return _result;
 }
 
 // --- the reflecting plane --------------------------------------------------------------------------
@@ -336,7 +369,7 @@ void FReflectionAnalysis::GetReflectionArea() {
     if (!plane.known) {
       _tiltAngle = t;
       computeAntennaHeights(true);
-      plane = {true, _tiltAngle, _heightA, _heightB};
+      plane = knownPlane(_tiltAngle, _heightA, _heightB);
     } else {
       _heightA = plane.heightA;
       _heightB = plane.heightB;
@@ -346,7 +379,7 @@ void FReflectionAnalysis::GetReflectionArea() {
       degenerate = true;
       return 0.0;
     }
-    return ReflectionPoint();
+    return reflectionPointOf(plane);
   };
   const double r1 = reflectionAtTilt(_planes.raised, tilt + delta);
   const double r2 = reflectionAtTilt(_planes.lowered, tilt - delta);
@@ -374,29 +407,42 @@ double straight(double x, double x1, double x2, double y1, double y2) {
 }
 }  // namespace
 
-double FReflectionAnalysis::segmentLine(double x) const { return straight(x, _x1, _x2, _y1, _y2); }
+inline double FReflectionAnalysis::segmentLine(double x) const { return straight(x, _x1, _x2, _y1, _y2); }
 
-double FReflectionAnalysis::sightLine(double x) const { return straight(x, 0, _distance, topA(), topB()); }
+inline double FReflectionAnalysis::sightLine(double x) const {
+  return straight(x, 0, _distance, topA(), topB());
+}
 
-double FReflectionAnalysis::bulge(double x, double kFactor) {
+inline double FReflectionAnalysis::bulge(double x, double kFactor) {
   // Inputs that FEarthBulge refuses go through it for its error.
   if (x >= 0 && _distance - x >= 0 && kFactor > 0) return EarthBulge(x, _distance - x, kFactor);
   return FEarthBulge(x, _distance - x, kFactor, nullptr).Calculate();
 }
 
-double FReflectionAnalysis::groundAt(double x) { return segmentLine(x) + bulge(x, _kFactor); }
+inline double FReflectionAnalysis::groundAt(double x) { return segmentLine(x) + bulge(x, _kFactor); }
 
 bool FReflectionAnalysis::IsBelowSightLine(const double& x) { return groundAt(x) <= sightLine(x); }
 
-const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
+inline const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
   if (_sightTable < _sightTables.size() && _sightTables[_sightTable].kFactor == _kFactor)
     return _sightTables[_sightTable];
+  return findSightTable();
+}
+
+const FReflectionAnalysis::SightTable& FReflectionAnalysis::findSightTable() {
+  // Remembered for the k position of the segment loop, when the table is of its k factor.
+  const auto remember = [this]() {
+    if (_kIndex < _kFactors.size() && _kFactors[_kIndex] == _kFactor && _kIndex < _sightTableAt.size())
+      _sightTableAt[_kIndex] = _sightTable;
+  };
   for (std::size_t i = 0; i < _sightTables.size(); ++i)
     if (_sightTables[i].kFactor == _kFactor) {
       _sightTable = i;
+      remember();
       return _sightTables[i];
     }
   _sightTable = _sightTables.size();
+  remember();
 
   const auto& samples = _profile.samples;
   const std::size_t count = samples.size();
@@ -428,7 +474,15 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
   return _sightTables.emplace_back(std::move(table));
 }
 
-std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
+inline std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
+  // Strictly inside the current segment: the samples up to its first, with x or without.
+  const auto& samples = _profile.samples;
+  const std::size_t i = _segmentIndex;
+  if (i > 0 && i < samples.size() && samples[i - 1]->distance < x && x < samples[i]->distance) return i;
+  return searchSamplesBefore(x, atToo);
+}
+
+std::size_t FReflectionAnalysis::searchSamplesBefore(double x, bool atToo) const {
   // Sorted samples: from the current segment's end, x usually lies a step or two away; further
   // away (an area outside the segment is scanned from 0) a binary search finds it.
   const auto& samples = _profile.samples;
@@ -448,7 +502,14 @@ std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
 }
 
 bool FReflectionAnalysis::LOSFromPointToLeftAntenna(const double& x) {
-  const double point = groundAt(x);
+  return seesLeftAntenna(x, groundAt(x));
+}
+
+bool FReflectionAnalysis::LOSFromPointToRightAntenna(const double& x) {
+  return seesRightAntenna(x, groundAt(x));
+}
+
+inline bool FReflectionAnalysis::seesLeftAntenna(double x, double point) {
   const auto& samples = _profile.samples;
   if (samples.size() < 3) return true;
   // The inner samples before x, indices 1 .. end - 1.
@@ -458,8 +519,7 @@ bool FReflectionAnalysis::LOSFromPointToLeftAntenna(const double& x) {
   return sightTable().towardsA[end - 1] <= (point - topA()) / x;
 }
 
-bool FReflectionAnalysis::LOSFromPointToRightAntenna(const double& x) {
-  const double point = groundAt(x);
+inline bool FReflectionAnalysis::seesRightAntenna(double x, double point) {
   const auto& samples = _profile.samples;
   if (samples.size() < 3) return true;
   // The inner samples beyond x, indices begin .. count - 2.
@@ -478,15 +538,18 @@ bool FReflectionAnalysis::shielded(bool area) {
   const auto at = [origin](std::size_t n) { return origin + double(n) * kStep; };
   for (std::size_t n = 0; at(n) <= _areaEnd; ++n) {
     const double x = at(n);
-    const bool below = IsBelowSightLine(x);
-    if (!(LOSFromPointToLeftAntenna(x) && below)) continue;
-    if (LOSFromPointToRightAntenna(x) && below) {
+    const double point = groundAt(x);
+    const bool below = point <= sightLine(x);
+    if (!(seesLeftAntenna(x, point) && below)) continue;
+    if (seesRightAntenna(x, point) && below) {
       // The stretch seen from both antennas runs on while antenna B still sees it.
       _areaStart = x;
       std::size_t last = n;
-      while (at(last + 1) <= _areaEnd && LOSFromPointToRightAntenna(at(last + 1)) &&
-             IsBelowSightLine(at(last + 1)))
-        ++last;
+      const auto seen = [this](double next) {
+        const double ground = groundAt(next);
+        return seesRightAntenna(next, ground) && ground <= sightLine(next);
+      };
+      while (at(last + 1) <= _areaEnd && seen(at(last + 1))) ++last;
       _areaEnd = at(last + 1);
       _currentArea.areaStart.distance = _areaStart;
       _currentArea.areaEnd.distance = at(last);
