@@ -324,7 +324,7 @@ void FReflectionAnalysis::computeAntennaHeights(bool tilted) {
   }
 }
 
-void FReflectionAnalysis::logAntennaHeights() const {
+inline void FReflectionAnalysis::logAntennaHeights() const {
   if (!_log) return;
   const FLog log(_log, 21);
   write(_log, "\n    Calculating antenna heights...\n");
@@ -498,6 +498,9 @@ std::size_t FReflectionAnalysis::searchSamplesBefore(double x, bool atToo) const
     else
       return i;
   }
+  // Positions at the path's start (an area that lies outside its segment is tested at 0).
+  for (std::size_t j = 0; j < 3 && j < samples.size(); ++j)
+    if (!isBefore(samples[j])) return j;
   return std::size_t(std::partition_point(samples.begin(), samples.end(), isBefore) - samples.begin());
 }
 
@@ -778,25 +781,39 @@ void FReflectionAnalysis::logArea(const FReflectionArea& area) const {
 // --- the critical point ----------------------------------------------------------------------
 
 void FReflectionAnalysis::calculateCritical() {
-  // Samples at most 2 km apart, so that a long straight stretch is not passed over.
-  FSampleList resampled(_profile);
-  resampled.Segmetize(2.0);
+  // Samples at most 2 km apart, so that a long straight stretch is not passed over. A profile
+  // sampled that densely already, in order, is taken as it is: a sorted copy would be the same.
+  const auto& own = _profile.samples;
+  bool dense = own.size() <= FSampleList::kMaxSegmentSamples;
+  for (std::size_t i = 1; dense && i < own.size(); ++i)
+    dense = own[i]->distance - own[i - 1]->distance <= 2.0 && !(*own[i] < *own[i - 1]);
+  FSampleList resampled;
+  if (!dense) {
+    resampled = _profile;
+    resampled.Segmetize(2.0);
+  }
+  const auto& samples = dense ? own : resampled.samples;
   const double f = _frequency;
   if (f <= 0) throw FXError(this, 2511);
   // The antennas' near fields (km), where the Fresnel zone is not yet formed.
   const double nearA = ((f * _diameterA + 2.6) / 300) / f;
   const double nearB = ((f * _diameterB + 2.6) / 300) / f;
 
+  // The first zone's radius (m) at each sample does not depend on k: worked out for the first
+  // record, taken from there for the others.
+  std::vector<double> zones;
+  bool first = true;
   for (const auto& record : _results->entries) {
     record->lineOfSight = !record->areas.empty();
     double smallest = kFirstZoneUnset;
     double distance = 0, margin = 0, radius = 0;
-    for (const auto& sample : resampled.samples) {
+    std::size_t next = 0;
+    for (const auto& sample : samples) {
       const double s = sample->distance;
       if (s < nearA || s > _distance - nearB) continue;
-      const double zone = FFresnelZone(f, _distance, s, nullptr).Calculate();  // m, first zone radius
-      const double below = sightLine(s) - zone - sample->height -
-                           FEarthBulge(s, _distance - s, record->kFactor, nullptr).Calculate();
+      if (first) zones.push_back(FFresnelZone(f, _distance, s, nullptr).Calculate());
+      const double zone = zones[next++];
+      const double below = sightLine(s) - zone - sample->height - bulge(s, record->kFactor);
       if (zone == 0) continue;
       const double ratio = (zone + below) / zone;  // clearance in first zone radii
       if (ratio < smallest) {
@@ -809,5 +826,6 @@ void FReflectionAnalysis::calculateCritical() {
     record->criticalDistance = distance;
     record->fresnelMargin = margin;
     record->fresnelRadius = radius;
+    first = false;
   }
 }
