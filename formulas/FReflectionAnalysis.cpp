@@ -167,7 +167,11 @@ void FReflectionAnalysis::calculateSegment() {
     _sightTable = _sightTableAt[kIndex];
     write(_log, "\n    k factor             = ", k, "\n    =====================================\n");
     _currentArea = FReflectionArea();
+    // A fresh record of this k; the area list keeps its storage from the previous one.
+    auto areas = std::move(_currentData.areas);
+    areas.clear();
     _currentData = FReflectionAnalysisData();
+    _currentData.areas = std::move(areas);
     _currentData.kFactor = k;
     _reflectionDistance = _areaStart = _areaEnd = 0;
 
@@ -263,6 +267,36 @@ const double& FReflectionAnalysis::reflectionPointOf(const Plane& plane) {
   _reflectionDistance = _distance * 0.5 * (1 + z);  // km
   _result = _reflectionDistance;
   return _result;
+}
+
+bool FReflectionAnalysis::reflectionPointsOf(const Plane& first, const Plane& second, double& r1,
+                                             double& r2) {
+  // Both at once, two lanes of the same operations as reflectionPointOf (each lane rounds as the
+  // single operation does): the two planes' divisions overlap. Only where no step can fail and
+  // nothing is logged; otherwise one plane after the other.
+  if (_log || !first.known || !second.known || !(_kFactor > 0) || !(_distance > 0)) return false;
+  using Pair = double __attribute__((vector_size(16)));
+  const auto splat = [](double x) { return Pair{x, x}; };
+  const Pair heightA = {first.heightA, second.heightA};
+  const Pair heightB = {first.heightB, second.heightB};
+  const Pair sum = heightA + heightB;
+  if (sum[0] == 0 || sum[1] == 0) return false;
+  const Pair bigQ = splat(_kFactor * 51) * (heightA + heightB) * splat(0.5) / splat(_distance * _distance);
+  const Pair onePlusQ = splat(1) + bigQ;
+  if (bigQ[0] == 0 || bigQ[1] == 0 || onePlusQ[0] == 0 || onePlusQ[1] == 0) return false;
+  const Pair v = Pair{first.asymmetry, second.asymmetry} / (splat(1) / bigQ + splat(1));
+  const Pair v2 = v * v;
+  const Pair z = v * (splat(1) + v2 / onePlusQ + splat(3) * v2 * v2 / (onePlusQ * onePlusQ) +
+                      splat(12) * v2 * v2 * v2 / (onePlusQ * onePlusQ * onePlusQ) +
+                      splat(48) * v2 * v2 * v2 * v2 / (onePlusQ * onePlusQ * onePlusQ * onePlusQ));
+  if (z[0] == -1 || z[1] == -1) return false;
+  const Pair point = splat(_distance * 0.5) * (splat(1) + z);  // km
+  r1 = point[0];
+  r2 = point[1];
+  _heightA = second.heightA;
+  _heightB = second.heightB;
+  _reflectionDistance = _result = r2;
+  return true;
 }
 
 // --- the reflecting plane --------------------------------------------------------------------------
@@ -381,8 +415,11 @@ void FReflectionAnalysis::GetReflectionArea() {
     }
     return reflectionPointOf(plane);
   };
-  const double r1 = reflectionAtTilt(_planes.raised, tilt + delta);
-  const double r2 = reflectionAtTilt(_planes.lowered, tilt - delta);
+  double r1 = 0, r2 = 0;
+  if (!reflectionPointsOf(_planes.raised, _planes.lowered, r1, r2)) {
+    r1 = reflectionAtTilt(_planes.raised, tilt + delta);
+    r2 = reflectionAtTilt(_planes.lowered, tilt - delta);
+  }
   const double low = std::min(r1, r2);
   const double high = std::max(r1, r2);
   if (degenerate || low > _x2 || high < _x1) {
@@ -489,6 +526,9 @@ std::size_t FReflectionAnalysis::searchSamplesBefore(double x, bool atToo) const
   const auto isBefore = [&](const auto& sample) {
     return atToo ? sample->distance <= x : sample->distance < x;
   };
+  // Positions at the path's start (an area that lies outside its segment is tested at 0).
+  for (std::size_t j = 0; j < 2 && j < samples.size(); ++j)
+    if (!isBefore(samples[j])) return j;
   std::size_t i = std::min(_segmentIndex, samples.size());
   for (int step = 0; step < 4; ++step) {
     if (i > 0 && !isBefore(samples[i - 1]))
@@ -498,9 +538,6 @@ std::size_t FReflectionAnalysis::searchSamplesBefore(double x, bool atToo) const
     else
       return i;
   }
-  // Positions at the path's start (an area that lies outside its segment is tested at 0).
-  for (std::size_t j = 0; j < 3 && j < samples.size(); ++j)
-    if (!isBefore(samples[j])) return j;
   return std::size_t(std::partition_point(samples.begin(), samples.end(), isBefore) - samples.begin());
 }
 

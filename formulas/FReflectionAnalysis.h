@@ -175,6 +175,9 @@ class FReflectionAnalysis : public FReflectionDistance {
   // ReflectionPoint() finds it: the same operations in the same order, with the plane's
   // asymmetry worked out once. Inputs that ReflectionPoint() refuses go through it for its error.
   const double& reflectionPointOf(const Plane& plane);
+  // The reflection points of two known planes at the current k, as reflectionPointOf gives them
+  // one after the other; false, with nothing done, where a step would fail or a log is written.
+  bool reflectionPointsOf(const Plane& first, const Plane& second, double& r1, double& r2);
   void computeAntennaHeights(bool tilted);
   void logAntennaHeights() const;
   // Adds _currentData to the results record of the k at kIndex of _kFactors.
