@@ -1,6 +1,7 @@
 #include "formulas/FReflectionAnalysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -436,18 +437,26 @@ void FReflectionAnalysis::GetReflectionArea() {
 
 // --- what the antennas see -------------------------------------------------------------------
 
-namespace {
-// The straight line through (x1, y1) and (x2, y2) at x, as FInterpolate gives it.
-double straight(double x, double x1, double x2, double y1, double y2) {
+inline double FReflectionAnalysis::StraightLine::at(double x, double x1, double x2, double y1, double y2) {
   if (x1 == x2) return y1;
-  return y1 + (y2 - y1) / (x2 - x1) * (x - x1);
+  const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  if (!_known || bits(x1) != _x1 || bits(x2) != _x2 || bits(y1) != _y1 || bits(y2) != _y2) {
+    _slope = (y2 - y1) / (x2 - x1);
+    _x1 = bits(x1);
+    _x2 = bits(x2);
+    _y1 = bits(y1);
+    _y2 = bits(y2);
+    _known = true;
+  }
+  return y1 + _slope * (x - x1);  // y1 + (y2 - y1) / (x2 - x1) * (x - x1), evaluated left to right
 }
-}  // namespace
 
-inline double FReflectionAnalysis::segmentLine(double x) const { return straight(x, _x1, _x2, _y1, _y2); }
+inline double FReflectionAnalysis::segmentLine(double x) const {
+  return _segmentLine.at(x, _x1, _x2, _y1, _y2);
+}
 
 inline double FReflectionAnalysis::sightLine(double x) const {
-  return straight(x, 0, _distance, topA(), topB());
+  return _sightLine.at(x, 0, _distance, topA(), topB());
 }
 
 inline double FReflectionAnalysis::bulge(double x, double kFactor) {

@@ -17,6 +17,7 @@
 // current k; the segment line at x is the straight line through the current segment's end
 // samples; the sight line at x is the straight line between the antenna tops (altitude plus
 // antenna height) at 0 and at d.
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -166,6 +167,17 @@ class FReflectionAnalysis : public FReflectionDistance {
     }
   };
   static constexpr std::size_t kNoTable = std::size_t(-1);
+  // The straight line through (x1, y1) and (x2, y2) at x, as FInterpolate gives it, with its
+  // slope kept for as long as the two points stay the same to the bit.
+  class StraightLine {
+   public:
+    double at(double x, double x1, double x2, double y1, double y2);
+
+   private:
+    std::uint64_t _x1 = 0, _x2 = 0, _y1 = 0, _y2 = 0;
+    bool _known = false;
+    double _slope = 0;
+  };
 
   // Sets the tilt and heights of the segment's own plane (steps II to V/VI), and logs them.
   void segmentPlane();
@@ -210,6 +222,8 @@ class FReflectionAnalysis : public FReflectionDistance {
   std::size_t _kIndex = kNoTable;          // the k position of the segment loop
   bool _kFactorsListed = false;
   SegmentPlanes _planes;
+  mutable StraightLine _segmentLine;
+  mutable StraightLine _sightLine;
   std::vector<std::size_t> _recordAt;  // per k position, the index of its record in the results
   std::size_t _segmentIndex = 0;       // the index of the current segment's last sample
 };
