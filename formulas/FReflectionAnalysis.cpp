@@ -197,7 +197,7 @@ void FReflectionAnalysis::calculateSegment() {
       if (!waterAtEnd) {
         GetReflectionArea();
         shielded(true);
-        reflectiveTerrain();
+        if (_log || !_currentData.areas.empty()) reflectiveTerrain();
       } else if (_x1 <= _reflectionDistance && _reflectionDistance <= _x2) {
         // Water reflects at the one geometric point only.
         _areaStart = _areaEnd = _reflectionDistance;
@@ -205,9 +205,10 @@ void FReflectionAnalysis::calculateSegment() {
         _currentArea.areaStart.distance = _reflectionDistance;
         _currentArea.areaEnd.distance = _reflectionDistance;
         shielded(true);
-        reflectiveTerrain();
+        if (_log || !_currentData.areas.empty()) reflectiveTerrain();
       }
-      reflectionAnalysis();
+      // With no area, both steps would only write to the log.
+      if (_log || !_currentData.areas.empty()) reflectionAnalysis();
     } catch (const FXError& error) {
       // No optimum spacing at this k: the areas concerned are already dropped.
       if (error.id() != 2534 && error.id() != 2535) throw;
@@ -216,7 +217,7 @@ void FReflectionAnalysis::calculateSegment() {
   }
 }
 
-void FReflectionAnalysis::segmentPlane() {
+inline void FReflectionAnalysis::segmentPlane() {
   if (!_planes.of(_x1, _y1, _x2, _y2)) _planes.start(_x1, _y1, _x2, _y2);
   if (!_planes.untilted.known) {
     formel_II();
@@ -232,7 +233,7 @@ void FReflectionAnalysis::segmentPlane() {
   logAntennaHeights();
 }
 
-void FReflectionAnalysis::addRecord(std::size_t kIndex) {
+inline void FReflectionAnalysis::addRecord(std::size_t kIndex) {
   // The record of this k, found by its position in the k list once the first segment made it.
   if (_recordAt.size() < _kFactors.size()) _recordAt.resize(_kFactors.size(), kNoTable);
   auto& entries = _results->entries;
@@ -848,6 +849,7 @@ void FReflectionAnalysis::calculateCritical() {
   // The first zone's radius (m) at each sample does not depend on k: worked out for the first
   // record, taken from there for the others.
   std::vector<double> zones;
+  std::vector<double> clearances;  // m, sight line less zone radius less terrain, per sample
   bool first = true;
   for (const auto& record : _results->entries) {
     record->lineOfSight = !record->areas.empty();
@@ -857,9 +859,13 @@ void FReflectionAnalysis::calculateCritical() {
     for (const auto& sample : samples) {
       const double s = sample->distance;
       if (s < nearA || s > _distance - nearB) continue;
-      if (first) zones.push_back(FFresnelZone(f, _distance, s, nullptr).Calculate());
-      const double zone = zones[next++];
-      const double below = sightLine(s) - zone - sample->height - bulge(s, record->kFactor);
+      if (first) {
+        zones.push_back(FFresnelZone(f, _distance, s, nullptr).Calculate());
+        clearances.push_back(sightLine(s) - zones.back() - sample->height);
+      }
+      const double zone = zones[next];
+      // sight line - zone - terrain - bulge, in that order
+      const double below = clearances[next++] - bulge(s, record->kFactor);
       if (zone == 0) continue;
       const double ratio = (zone + below) / zone;  // clearance in first zone radii
       if (ratio < smallest) {
