@@ -526,6 +526,9 @@ inline std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) cons
   const auto& samples = _profile.samples;
   const std::size_t i = _segmentIndex;
   if (i > 0 && i < samples.size() && samples[i - 1]->distance < x && x < samples[i]->distance) return i;
+  // Before the second sample (an area that lies outside its segment is tested at 0).
+  if (samples.size() > 1 && (atToo ? x < samples[1]->distance : x <= samples[1]->distance))
+    return (atToo ? samples[0]->distance <= x : samples[0]->distance < x) ? 1 : 0;
   return searchSamplesBefore(x, atToo);
 }
 
