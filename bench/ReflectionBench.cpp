@@ -15,11 +15,11 @@ constexpr double kStep = 0.03;  // km: one sample every 30 m
 // Rolling terrain around 150 m between sites on hill tops, with lakes, meadows, forest and rock
 // in stretches of a few hundred metres to a few kilometres. The longer the path, the higher the
 // hills (600 m at 10 km, 1500 m at 150 km), so that the sites see over the bulge of the earth.
-FSampleList buildProfile(double distance) {
+FSampleList buildProfile(double distance, double step = kStep) {
   FSampleList profile;
-  const int n = int(std::lround(distance / kStep));
+  const int n = int(std::lround(distance / step));
   for (int i = 0; i <= n; ++i) {
-    const double x = i == n ? distance : i * kStep;
+    const double x = i == n ? distance : i * step;
     const double edge = std::min(x, distance - x);  // km to the nearer site
     const double hill = std::exp(-edge / 1.5);      // 1 at the sites, 0 far from them
     const double rolling = 60 * std::sin(x / 3.1) + 25 * std::sin(x / 0.71) + 8 * std::sin(x / 0.13);
@@ -59,12 +59,13 @@ void BM_ReflectionAnalysis(benchmark::State& state) {
 }
 BENCHMARK(BM_ReflectionAnalysis)->Arg(10)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond);
 
-// The terrain above over 17 km: 568 samples (the per-path target is set for 500), antennas that
-// see each other and reflections found at every k, so that every segment and k factor is
-// analysed in full (no early end for want of a line of sight).
+// The terrain above over 17 km, sampled every 30 m (568 samples) and every 34 m (501 samples, the
+// size the per-path target of half a millisecond is set for); the argument is the step in m.
+// Antennas that see each other and reflections found at every k, so that every segment and k
+// factor is analysed in full (no early end for want of a line of sight).
 void BM_ReflectionAnalysisInSight(benchmark::State& state) {
   constexpr double kDistance = 17.0;
-  FSampleList profile = buildProfile(kDistance);
+  FSampleList profile = buildProfile(kDistance, double(state.range(0)) / 1000);
   MwFrequency frequencies;
   frequencies.frequency = 7.8;
   frequencies.frequency2 = 8.1;
@@ -83,6 +84,6 @@ void BM_ReflectionAnalysisInSight(benchmark::State& state) {
   state.counters["areas"] = double(areas);
   state.counters["samples"] = double(profile.samples.size());
 }
-BENCHMARK(BM_ReflectionAnalysisInSight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReflectionAnalysisInSight)->Arg(30)->Arg(34)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "formulas/FReflectionAnalysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -101,6 +102,8 @@ const double& FReflectionAnalysis::Calculate() {
 
   _sightTables.clear();
   _sightTable = kNoTable;
+  _sightTableAt.clear();
+  _kIndex = kNoTable;
   _kFactorsListed = false;
   _recordAt.clear();
   _segmentIndex = 0;
@@ -154,16 +157,22 @@ void FReflectionAnalysis::calculateSegment() {
   // The planes of the segment do not depend on k: each is worked out at the first k and taken
   // from there at the others.
   _planes.start(_x1, _y1, _x2, _y2);
+  if (_sightTableAt.size() < _kFactors.size()) _sightTableAt.resize(_kFactors.size(), kNoTable);
   const bool waterAtEnd = _profile.GetTerrain(_x2) == FTerrainType::kSeaLakeRiver;
 
   const FLog log(_log, 21);
   for (std::size_t kIndex = 0; kIndex < _kFactors.size(); ++kIndex) {
     const double k = _kFactors[kIndex];
     _kFactor = k;
-    _sightTable = kNoTable;
+    _kIndex = kIndex;
+    _sightTable = _sightTableAt[kIndex];
     write(_log, "\n    k factor             = ", k, "\n    =====================================\n");
     _currentArea = FReflectionArea();
+    // A fresh record of this k; the area list keeps its storage from the previous one.
+    auto areas = std::move(_currentData.areas);
+    areas.clear();
     _currentData = FReflectionAnalysisData();
+    _currentData.areas = std::move(areas);
     _currentData.kFactor = k;
     _reflectionDistance = _areaStart = _areaEnd = 0;
 
@@ -175,7 +184,12 @@ void FReflectionAnalysis::calculateSegment() {
       addRecord(kIndex);
       continue;
     }
-    FReflectionDistance::Calculate();
+    // Only the reflection point: the path difference and the spacings are worked out per area
+    // (evaluate). A k factor of 0 or less goes the whole way, for the errors of its steps.
+    if (k > 0)
+      reflectionPointOf(_planes.untilted);
+    else
+      FReflectionDistance::Calculate();
     _segmentDone = true;
     log.Line("Relflection distance", _reflectionDistance, "km");
 
@@ -183,7 +197,7 @@ void FReflectionAnalysis::calculateSegment() {
       if (!waterAtEnd) {
         GetReflectionArea();
         shielded(true);
-        reflectiveTerrain();
+        if (_log || !_currentData.areas.empty()) reflectiveTerrain();
       } else if (_x1 <= _reflectionDistance && _reflectionDistance <= _x2) {
         // Water reflects at the one geometric point only.
         _areaStart = _areaEnd = _reflectionDistance;
@@ -191,9 +205,10 @@ void FReflectionAnalysis::calculateSegment() {
         _currentArea.areaStart.distance = _reflectionDistance;
         _currentArea.areaEnd.distance = _reflectionDistance;
         shielded(true);
-        reflectiveTerrain();
+        if (_log || !_currentData.areas.empty()) reflectiveTerrain();
       }
-      reflectionAnalysis();
+      // With no area, both steps would only write to the log.
+      if (_log || !_currentData.areas.empty()) reflectionAnalysis();
     } catch (const FXError& error) {
       // No optimum spacing at this k: the areas concerned are already dropped.
       if (error.id() != 2534 && error.id() != 2535) throw;
@@ -202,14 +217,14 @@ void FReflectionAnalysis::calculateSegment() {
   }
 }
 
-void FReflectionAnalysis::segmentPlane() {
+inline void FReflectionAnalysis::segmentPlane() {
   if (!_planes.of(_x1, _y1, _x2, _y2)) _planes.start(_x1, _y1, _x2, _y2);
   if (!_planes.untilted.known) {
     formel_II();
     formel_III();
     formel_IV();
     computeAntennaHeights(false);
-    _planes.untilted = {true, _tiltAngle, _heightA, _heightB};
+    _planes.untilted = knownPlane(_tiltAngle, _heightA, _heightB);
   } else {
     _tiltAngle = _planes.untilted.tilt;
     _heightA = _planes.untilted.heightA;
@@ -218,18 +233,72 @@ void FReflectionAnalysis::segmentPlane() {
   logAntennaHeights();
 }
 
-void FReflectionAnalysis::addRecord(std::size_t kIndex) {
+inline void FReflectionAnalysis::addRecord(std::size_t kIndex) {
   // The record of this k, found by its position in the k list once the first segment made it.
   if (_recordAt.size() < _kFactors.size()) _recordAt.resize(_kFactors.size(), kNoTable);
   auto& entries = _results->entries;
   const std::size_t at = _recordAt[kIndex];
   if (at < entries.size() && entries[at]->kFactor == _currentData.kFactor) {
-    entries[at]->append(_currentData);
+    if (!_currentData.areas.empty()) entries[at]->append(_currentData);
     return;
   }
   const FReflectionAnalysisData* record = _results->Add(_currentData);
   for (std::size_t i = 0; i < entries.size(); ++i)
     if (entries[i].get() == record) _recordAt[kIndex] = i;
+}
+
+FReflectionAnalysis::Plane FReflectionAnalysis::knownPlane(double tilt, double heightA, double heightB) {
+  const double sum = heightA + heightB;
+  return {true, tilt, heightA, heightB, sum == 0 ? 0 : (heightA - heightB) / sum};
+}
+
+const double& FReflectionAnalysis::reflectionPointOf(const Plane& plane) {
+  // The steps of ReflectionPoint() written out, expression for expression, so that the point is
+  // the same to the last bit.
+  const double sum = _heightA + _heightB;
+  if (!(_kFactor > 0) || !(_distance > 0) || sum == 0) return ReflectionPoint();
+  const double bigQ = _kFactor * 51 * (_heightA + _heightB) * 0.5 / (_distance * _distance);
+  const double onePlusQ = 1 + bigQ;
+  if (bigQ == 0 || onePlusQ == 0) return ReflectionPoint();
+  const double v = plane.asymmetry / (1 / bigQ + 1);
+  const double v2 = v * v;
+  const double z = v * (1 + v2 / onePlusQ + 3 * v2 * v2 / (onePlusQ * onePlusQ) +
+                        12 * v2 * v2 * v2 / (onePlusQ * onePlusQ * onePlusQ) +
+                        48 * v2 * v2 * v2 * v2 / (onePlusQ * onePlusQ * onePlusQ * onePlusQ));
+  if (z == -1) return ReflectionPoint();
+  _reflectionDistance = _distance * 0.5 * (1 + z);  // km
+  _result = _reflectionDistance;
+  return _result;
+}
+
+bool FReflectionAnalysis::reflectionPointsOf(const Plane& first, const Plane& second, double& r1,
+                                             double& r2) {
+  // Both at once, two lanes of the same operations as reflectionPointOf (each lane rounds as the
+  // single operation does): the two planes' divisions overlap. Only where no step can fail and
+  // nothing is logged; otherwise one plane after the other.
+  if (_log || !first.known || !second.known || !(_kFactor > 0) || !(_distance > 0)) return false;
+  using Pair = double __attribute__((vector_size(16)));
+  const auto splat = [](double x) { return Pair{x, x}; };
+  const Pair heightA = {first.heightA, second.heightA};
+  const Pair heightB = {first.heightB, second.heightB};
+  const Pair sum = heightA + heightB;
+  if (sum[0] == 0 || sum[1] == 0) return false;
+  const Pair bigQ = splat(_kFactor * 51) * (heightA + heightB) * splat(0.5) / splat(_distance * _distance);
+  const Pair onePlusQ = splat(1) + bigQ;
+  if (bigQ[0] == 0 || bigQ[1] == 0 || onePlusQ[0] == 0 || onePlusQ[1] == 0) return false;
+  const Pair v = Pair{first.asymmetry, second.asymmetry} / (splat(1) / bigQ + splat(1));
+  const Pair v2 = v * v;
+  const Pair z = v * (splat(1) + v2 / onePlusQ + splat(3) * v2 * v2 / (onePlusQ * onePlusQ) +
+                      splat(12) * v2 * v2 * v2 / (onePlusQ * onePlusQ * onePlusQ) +
+                      splat(48) * v2 * v2 * v2 * v2 / (onePlusQ * onePlusQ * onePlusQ * onePlusQ));
+  if (z[0] == -1 || z[1] == -1) return false;
+  const Pair point = splat(_distance * 0.5) * (splat(1) + z);  // km
+  r1 = point[0];
+  r2 = point[1];
+  _heightA = second.heightA;
+  _heightB = second.heightB;
+  _reflectionDistance = _result = r2;
+  return true;
 }
 
 // --- the reflecting plane --------------------------------------------------------------------------
@@ -291,7 +360,7 @@ void FReflectionAnalysis::computeAntennaHeights(bool tilted) {
   }
 }
 
-void FReflectionAnalysis::logAntennaHeights() const {
+inline void FReflectionAnalysis::logAntennaHeights() const {
   if (!_log) return;
   const FLog log(_log, 21);
   write(_log, "\n    Calculating antenna heights...\n");
@@ -336,7 +405,7 @@ void FReflectionAnalysis::GetReflectionArea() {
     if (!plane.known) {
       _tiltAngle = t;
       computeAntennaHeights(true);
-      plane = {true, _tiltAngle, _heightA, _heightB};
+      plane = knownPlane(_tiltAngle, _heightA, _heightB);
     } else {
       _heightA = plane.heightA;
       _heightB = plane.heightB;
@@ -346,10 +415,13 @@ void FReflectionAnalysis::GetReflectionArea() {
       degenerate = true;
       return 0.0;
     }
-    return ReflectionPoint();
+    return reflectionPointOf(plane);
   };
-  const double r1 = reflectionAtTilt(_planes.raised, tilt + delta);
-  const double r2 = reflectionAtTilt(_planes.lowered, tilt - delta);
+  double r1 = 0, r2 = 0;
+  if (!reflectionPointsOf(_planes.raised, _planes.lowered, r1, r2)) {
+    r1 = reflectionAtTilt(_planes.raised, tilt + delta);
+    r2 = reflectionAtTilt(_planes.lowered, tilt - delta);
+  }
   const double low = std::min(r1, r2);
   const double high = std::max(r1, r2);
   if (degenerate || low > _x2 || high < _x1) {
@@ -366,37 +438,58 @@ void FReflectionAnalysis::GetReflectionArea() {
 
 // --- what the antennas see -------------------------------------------------------------------
 
-namespace {
-// The straight line through (x1, y1) and (x2, y2) at x, as FInterpolate gives it.
-double straight(double x, double x1, double x2, double y1, double y2) {
+inline double FReflectionAnalysis::StraightLine::at(double x, double x1, double x2, double y1, double y2) {
   if (x1 == x2) return y1;
-  return y1 + (y2 - y1) / (x2 - x1) * (x - x1);
+  const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+  if (!_known || bits(x1) != _x1 || bits(x2) != _x2 || bits(y1) != _y1 || bits(y2) != _y2) {
+    _slope = (y2 - y1) / (x2 - x1);
+    _x1 = bits(x1);
+    _x2 = bits(x2);
+    _y1 = bits(y1);
+    _y2 = bits(y2);
+    _known = true;
+  }
+  return y1 + _slope * (x - x1);  // y1 + (y2 - y1) / (x2 - x1) * (x - x1), evaluated left to right
 }
-}  // namespace
 
-double FReflectionAnalysis::segmentLine(double x) const { return straight(x, _x1, _x2, _y1, _y2); }
+inline double FReflectionAnalysis::segmentLine(double x) const {
+  return _segmentLine.at(x, _x1, _x2, _y1, _y2);
+}
 
-double FReflectionAnalysis::sightLine(double x) const { return straight(x, 0, _distance, topA(), topB()); }
+inline double FReflectionAnalysis::sightLine(double x) const {
+  return _sightLine.at(x, 0, _distance, topA(), topB());
+}
 
-double FReflectionAnalysis::bulge(double x, double kFactor) {
+inline double FReflectionAnalysis::bulge(double x, double kFactor) {
   // Inputs that FEarthBulge refuses go through it for its error.
   if (x >= 0 && _distance - x >= 0 && kFactor > 0) return EarthBulge(x, _distance - x, kFactor);
   return FEarthBulge(x, _distance - x, kFactor, nullptr).Calculate();
 }
 
-double FReflectionAnalysis::groundAt(double x) { return segmentLine(x) + bulge(x, _kFactor); }
+inline double FReflectionAnalysis::groundAt(double x) { return segmentLine(x) + bulge(x, _kFactor); }
 
 bool FReflectionAnalysis::IsBelowSightLine(const double& x) { return groundAt(x) <= sightLine(x); }
 
-const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
+inline const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
   if (_sightTable < _sightTables.size() && _sightTables[_sightTable].kFactor == _kFactor)
     return _sightTables[_sightTable];
+  return findSightTable();
+}
+
+const FReflectionAnalysis::SightTable& FReflectionAnalysis::findSightTable() {
+  // Remembered for the k position of the segment loop, when the table is of its k factor.
+  const auto remember = [this]() {
+    if (_kIndex < _kFactors.size() && _kFactors[_kIndex] == _kFactor && _kIndex < _sightTableAt.size())
+      _sightTableAt[_kIndex] = _sightTable;
+  };
   for (std::size_t i = 0; i < _sightTables.size(); ++i)
     if (_sightTables[i].kFactor == _kFactor) {
       _sightTable = i;
+      remember();
       return _sightTables[i];
     }
   _sightTable = _sightTables.size();
+  remember();
 
   const auto& samples = _profile.samples;
   const std::size_t count = samples.size();
@@ -428,13 +521,27 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::sightTable() {
   return _sightTables.emplace_back(std::move(table));
 }
 
-std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
+inline std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
+  // Strictly inside the current segment: the samples up to its first, with x or without.
+  const auto& samples = _profile.samples;
+  const std::size_t i = _segmentIndex;
+  if (i > 0 && i < samples.size() && samples[i - 1].distance < x && x < samples[i].distance) return i;
+  // Before the second sample (an area that lies outside its segment is tested at 0).
+  if (samples.size() > 1 && (atToo ? x < samples[1].distance : x <= samples[1].distance))
+    return (atToo ? samples[0].distance <= x : samples[0].distance < x) ? 1 : 0;
+  return searchSamplesBefore(x, atToo);
+}
+
+std::size_t FReflectionAnalysis::searchSamplesBefore(double x, bool atToo) const {
   // Sorted samples: from the current segment's end, x usually lies a step or two away; further
   // away (an area outside the segment is scanned from 0) a binary search finds it.
   const auto& samples = _profile.samples;
   const auto isBefore = [&](const auto& sample) {
     return atToo ? sample.distance <= x : sample.distance < x;
   };
+  // Positions at the path's start (an area that lies outside its segment is tested at 0).
+  for (std::size_t j = 0; j < 2 && j < samples.size(); ++j)
+    if (!isBefore(samples[j])) return j;
   std::size_t i = std::min(_segmentIndex, samples.size());
   for (int step = 0; step < 4; ++step) {
     if (i > 0 && !isBefore(samples[i - 1]))
@@ -448,7 +555,14 @@ std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
 }
 
 bool FReflectionAnalysis::LOSFromPointToLeftAntenna(const double& x) {
-  const double point = groundAt(x);
+  return seesLeftAntenna(x, groundAt(x));
+}
+
+bool FReflectionAnalysis::LOSFromPointToRightAntenna(const double& x) {
+  return seesRightAntenna(x, groundAt(x));
+}
+
+inline bool FReflectionAnalysis::seesLeftAntenna(double x, double point) {
   const auto& samples = _profile.samples;
   if (samples.size() < 3) return true;
   // The inner samples before x, indices 1 .. end - 1.
@@ -458,8 +572,7 @@ bool FReflectionAnalysis::LOSFromPointToLeftAntenna(const double& x) {
   return sightTable().towardsA[end - 1] <= (point - topA()) / x;
 }
 
-bool FReflectionAnalysis::LOSFromPointToRightAntenna(const double& x) {
-  const double point = groundAt(x);
+inline bool FReflectionAnalysis::seesRightAntenna(double x, double point) {
   const auto& samples = _profile.samples;
   if (samples.size() < 3) return true;
   // The inner samples beyond x, indices begin .. count - 2.
@@ -478,15 +591,18 @@ bool FReflectionAnalysis::shielded(bool area) {
   const auto at = [origin](std::size_t n) { return origin + double(n) * kStep; };
   for (std::size_t n = 0; at(n) <= _areaEnd; ++n) {
     const double x = at(n);
-    const bool below = IsBelowSightLine(x);
-    if (!(LOSFromPointToLeftAntenna(x) && below)) continue;
-    if (LOSFromPointToRightAntenna(x) && below) {
+    const double point = groundAt(x);
+    const bool below = point <= sightLine(x);
+    if (!(seesLeftAntenna(x, point) && below)) continue;
+    if (seesRightAntenna(x, point) && below) {
       // The stretch seen from both antennas runs on while antenna B still sees it.
       _areaStart = x;
       std::size_t last = n;
-      while (at(last + 1) <= _areaEnd && LOSFromPointToRightAntenna(at(last + 1)) &&
-             IsBelowSightLine(at(last + 1)))
-        ++last;
+      const auto seen = [this](double next) {
+        const double ground = groundAt(next);
+        return seesRightAntenna(next, ground) && ground <= sightLine(next);
+      };
+      while (at(last + 1) <= _areaEnd && seen(at(last + 1))) ++last;
       _areaEnd = at(last + 1);
       _currentArea.areaStart.distance = _areaStart;
       _currentArea.areaEnd.distance = at(last);
@@ -715,25 +831,44 @@ void FReflectionAnalysis::logArea(const FReflectionArea& area) const {
 // --- the critical point ----------------------------------------------------------------------
 
 void FReflectionAnalysis::calculateCritical() {
-  // Samples at most 2 km apart, so that a long straight stretch is not passed over.
-  FSampleList resampled(_profile);
-  resampled.Segmetize(2.0);
+  // Samples at most 2 km apart, so that a long straight stretch is not passed over. A profile
+  // sampled that densely already, in order, is taken as it is: a sorted copy would be the same.
+  const auto& own = _profile.samples;
+  bool dense = own.size() <= FSampleList::kMaxSegmentSamples;
+  for (std::size_t i = 1; dense && i < own.size(); ++i)
+    dense = own[i].distance - own[i - 1].distance <= 2.0 && !(own[i] < own[i - 1]);
+  FSampleList resampled;
+  if (!dense) {
+    resampled = _profile;
+    resampled.Segmetize(2.0);
+  }
+  const auto& samples = dense ? own : resampled.samples;
   const double f = _frequency;
   if (f <= 0) throw FXError(this, 2511);
   // The antennas' near fields (km), where the Fresnel zone is not yet formed.
   const double nearA = ((f * _diameterA + 2.6) / 300) / f;
   const double nearB = ((f * _diameterB + 2.6) / 300) / f;
 
+  // The first zone's radius (m) at each sample does not depend on k: worked out for the first
+  // record, taken from there for the others.
+  std::vector<double> zones;
+  std::vector<double> clearances;  // m, sight line less zone radius less terrain, per sample
+  bool first = true;
   for (const auto& record : _results->entries) {
     record->lineOfSight = !record->areas.empty();
     double smallest = kFirstZoneUnset;
     double distance = 0, margin = 0, radius = 0;
-    for (const auto& sample : resampled.samples) {
+    std::size_t next = 0;
+    for (const auto& sample : samples) {
       const double s = sample.distance;
       if (s < nearA || s > _distance - nearB) continue;
-      const double zone = FFresnelZone(f, _distance, s, nullptr).Calculate();  // m, first zone radius
-      const double below = sightLine(s) - zone - sample.height -
-                           FEarthBulge(s, _distance - s, record->kFactor, nullptr).Calculate();
+      if (first) {
+        zones.push_back(FFresnelZone(f, _distance, s, nullptr).Calculate());
+        clearances.push_back(sightLine(s) - zones.back() - sample.height);
+      }
+      const double zone = zones[next];
+      // sight line - zone - terrain - bulge, in that order
+      const double below = clearances[next++] - bulge(s, record->kFactor);
       if (zone == 0) continue;
       const double ratio = (zone + below) / zone;  // clearance in first zone radii
       if (ratio < smallest) {
@@ -746,5 +881,6 @@ void FReflectionAnalysis::calculateCritical() {
     record->criticalDistance = distance;
     record->fresnelMargin = margin;
     record->fresnelRadius = radius;
+    first = false;
   }
 }

@@ -17,6 +17,7 @@
 // current k; the segment line at x is the straight line through the current segment's end
 // samples; the sight line at x is the straight line between the antenna tops (altitude plus
 // antenna height) at 0 and at d.
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -144,6 +145,7 @@ class FReflectionAnalysis : public FReflectionDistance {
   struct Plane {
     bool known = false;
     double tilt = 0, heightA = 0, heightB = 0;
+    double asymmetry = 0;  // (heightA - heightB) / (heightA + heightB), when their sum is not 0
   };
   // The segment's own plane and the planes tilted by +- the area's tilt (GetReflectionArea).
   struct SegmentPlanes {
@@ -165,16 +167,41 @@ class FReflectionAnalysis : public FReflectionDistance {
     }
   };
   static constexpr std::size_t kNoTable = std::size_t(-1);
+  // The straight line through (x1, y1) and (x2, y2) at x, as FInterpolate gives it, with its
+  // slope kept for as long as the two points stay the same to the bit.
+  class StraightLine {
+   public:
+    double at(double x, double x1, double x2, double y1, double y2);
+
+   private:
+    std::uint64_t _x1 = 0, _x2 = 0, _y1 = 0, _y2 = 0;
+    bool _known = false;
+    double _slope = 0;
+  };
 
   // Sets the tilt and heights of the segment's own plane (steps II to V/VI), and logs them.
   void segmentPlane();
+  // Stores a plane just worked out: tilt, heights and their asymmetry.
+  static Plane knownPlane(double tilt, double heightA, double heightB);
+  // The reflection point of `plane` (the current _heightA and _heightB) at the current k, as
+  // ReflectionPoint() finds it: the same operations in the same order, with the plane's
+  // asymmetry worked out once. Inputs that ReflectionPoint() refuses go through it for its error.
+  const double& reflectionPointOf(const Plane& plane);
+  // The reflection points of two known planes at the current k, as reflectionPointOf gives them
+  // one after the other; false, with nothing done, where a step would fail or a log is written.
+  bool reflectionPointsOf(const Plane& first, const Plane& second, double& r1, double& r2);
   void computeAntennaHeights(bool tilted);
   void logAntennaHeights() const;
   // Adds _currentData to the results record of the k at kIndex of _kFactors.
   void addRecord(std::size_t kIndex);
   // The number of samples before x (atToo: at or before x).
   std::size_t samplesBefore(double x, bool atToo) const;
+  std::size_t searchSamplesBefore(double x, bool atToo) const;
   const SightTable& sightTable();
+  const SightTable& findSightTable();
+  // The sight tests at x with the ground there (groundAt(x)) already known.
+  bool seesLeftAntenna(double x, double point);
+  bool seesRightAntenna(double x, double point);
   double topA() const { return _altitudeA + _antennaHeightA; }
   double topB() const { return _altitudeB + _antennaHeightB; }
   // The antenna heights over the current plane sum to 0, where the reflection point has no value.
@@ -190,9 +217,13 @@ class FReflectionAnalysis : public FReflectionDistance {
   void logArea(const FReflectionArea& area) const;
 
   std::vector<SightTable> _sightTables;
-  std::size_t _sightTable = kNoTable;  // the table of _kFactor, when known
+  std::size_t _sightTable = kNoTable;      // the table of _kFactor, when known
+  std::vector<std::size_t> _sightTableAt;  // per k position, its table once made
+  std::size_t _kIndex = kNoTable;          // the k position of the segment loop
   bool _kFactorsListed = false;
   SegmentPlanes _planes;
+  mutable StraightLine _segmentLine;
+  mutable StraightLine _sightLine;
   std::vector<std::size_t> _recordAt;  // per k position, the index of its record in the results
   std::size_t _segmentIndex = 0;       // the index of the current segment's last sample
 };

@@ -207,6 +207,23 @@ TEST_F(ReflectionAnalysisTest, AHillShieldsThePointFromAnAntenna) {
   }
 }
 
+TEST_F(ReflectionAnalysisTest, TheSightTestsFollowTheSegmentAndTheAntennasAsTheyChange) {
+  // One analysis, its segment and antennas changed between the tests: the 10 km level path at k
+  // 4/3 (bulge 1.47 m at 5 km), ground at 5 km = y2 / 2 + 1.47 m, sight line at the antenna tops.
+  FReflectionAnalysis a = atSegment(level(kWater));
+  const struct {
+    double y2, antennas;  // m
+    bool below;
+  } steps[] = {{0, 30, true},  {100, 30, false}, {0, 30, true},
+               {40, 30, true}, {40, 10, false},  {0, 10, true}};
+  for (const auto& step : steps) {
+    a._y2 = step.y2;
+    a._antennaHeightA = a._antennaHeightB = step.antennas;
+    EXPECT_EQ(a.IsBelowSightLine(5), step.below)
+        << "segment end " << step.y2 << " m, antennas " << step.antennas;
+  }
+}
+
 TEST_F(ReflectionAnalysisTest, ALandAreaSplitsIntoRunsOfReflectiveGround) {
   // Meadow to 1.05 km, forest to 1.55, sand to 2.55, rock to 3.05, meadow to 5. The area 0.2 ..
   // 3.95 is scanned every 0.1 km: a run opens on reflective ground and closes at the first
@@ -394,6 +411,12 @@ TEST_F(ReflectionAnalysisTest, TheCriticalPointIsTheSmallestClearanceInFirstZone
       // foot at 29.9 m is no obstacle.
       {"and a mast foot", profileOf({at(0, 0, kForest), at(0.004, 29.9, kForest), at(0.005, 0, kForest),
                                      at(4, 10, kForest), at(10, 0, kForest)})},
+      // The same hill sampled every km, taken as it is: no sample between lies closer to the ray.
+      {"sampled every km",
+       profileOf({at(0, 0, kForest), at(1, 2.5, kForest), at(2, 5, kForest), at(3, 7.5, kForest),
+                  at(4, 10, kForest), at(5, 10 - 10.0 / 6, kForest), at(6, 10 - 20.0 / 6, kForest),
+                  at(7, 5, kForest), at(8, 10 - 40.0 / 6, kForest), at(9, 10 - 50.0 / 6, kForest),
+                  at(10, 0, kForest)})},
   };
   const struct { double k, margin; } margins[] = {{0.5, 7.757105}, {kStandardK, 10.111893}, {5.0, 11.147999}};
   for (const auto& c : cases) {
