@@ -104,6 +104,7 @@ const double& FReflectionAnalysis::Calculate() {
   _sightTable = kNoTable;
   _sightTableAt.clear();
   _kIndex = kNoTable;
+  _currentAreaSet = true;
   _kFactorsListed = false;
   _recordAt.clear();
   _segmentIndex = 0;
@@ -167,7 +168,8 @@ void FReflectionAnalysis::calculateSegment() {
     _kIndex = kIndex;
     _sightTable = _sightTableAt[kIndex];
     write(_log, "\n    k factor             = ", k, "\n    =====================================\n");
-    _currentArea = FReflectionArea();
+    if (_currentAreaSet) _currentArea = FReflectionArea();
+    _currentAreaSet = false;
     // A fresh record of this k; the area list keeps its storage from the previous one.
     auto areas = std::move(_currentData.areas);
     areas.clear();
@@ -201,6 +203,7 @@ void FReflectionAnalysis::calculateSegment() {
       } else if (_x1 <= _reflectionDistance && _reflectionDistance <= _x2) {
         // Water reflects at the one geometric point only.
         _areaStart = _areaEnd = _reflectionDistance;
+        _currentAreaSet = true;
         _currentArea.reflectionPoint.distance = _reflectionDistance;
         _currentArea.areaStart.distance = _reflectionDistance;
         _currentArea.areaEnd.distance = _reflectionDistance;
@@ -499,24 +502,30 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::findSightTable() {
   table.towardsB.assign(count, kInfinity);
   const std::size_t inner = count > 2 ? count - 1 : 1;  // the inner samples are 1 .. inner - 1
 
+  std::vector<double> at(count);    // km, the inner samples' distances
   std::vector<double> tops(count);  // m, the inner samples raised by their bulge
-  for (std::size_t i = 1; i < inner; ++i)
-    tops[i] = samples[i].height + bulge(samples[i].distance, _kFactor);
+  for (std::size_t i = 1; i < inner; ++i) {
+    at[i] = samples[i].distance;
+    tops[i] = samples[i].height + bulge(at[i], _kFactor);
+  }
+  const double topOfA = topA(), topOfB = topB(), distance = _distance;
   // A sample at the foot of an antenna blocks every ray when it rises above the antenna's top.
+  double* towardsA = table.towardsA.data();
   double steepest = -kInfinity;
   for (std::size_t i = 1; i < inner; ++i) {
-    const double s = samples[i].distance;
-    const double elevation = s == 0 ? (topA() < tops[i] ? kInfinity : -kInfinity) : (tops[i] - topA()) / s;
+    const double s = at[i];
+    const double elevation = s == 0 ? (topOfA < tops[i] ? kInfinity : -kInfinity) : (tops[i] - topOfA) / s;
     steepest = std::max(steepest, elevation);
-    table.towardsA[i] = steepest;
+    towardsA[i] = steepest;
   }
+  double* towardsB = table.towardsB.data();
   double shallowest = kInfinity;
   for (std::size_t i = inner; i-- > 1;) {
-    const double toB = _distance - samples[i].distance;
+    const double toB = distance - at[i];
     const double depression =
-        toB == 0 ? (topB() < tops[i] ? -kInfinity : kInfinity) : (topB() - tops[i]) / toB;
+        toB == 0 ? (topOfB < tops[i] ? -kInfinity : kInfinity) : (topOfB - tops[i]) / toB;
     shallowest = std::min(shallowest, depression);
-    table.towardsB[i] = shallowest;
+    towardsB[i] = shallowest;
   }
   return _sightTables.emplace_back(std::move(table));
 }
@@ -604,6 +613,7 @@ bool FReflectionAnalysis::shielded(bool area) {
       };
       while (at(last + 1) <= _areaEnd && seen(at(last + 1))) ++last;
       _areaEnd = at(last + 1);
+      _currentAreaSet = true;
       _currentArea.areaStart.distance = _areaStart;
       _currentArea.areaEnd.distance = at(last);
       _currentArea.reflectionPoint.distance =

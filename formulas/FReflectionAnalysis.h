@@ -220,6 +220,7 @@ class FReflectionAnalysis : public FReflectionDistance {
   std::size_t _sightTable = kNoTable;      // the table of _kFactor, when known
   std::vector<std::size_t> _sightTableAt;  // per k position, its table once made
   std::size_t _kIndex = kNoTable;          // the k position of the segment loop
+  bool _currentAreaSet = true;             // _currentArea may differ from a new area
   bool _kFactorsListed = false;
   SegmentPlanes _planes;
   mutable StraightLine _segmentLine;
