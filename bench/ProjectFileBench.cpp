@@ -51,8 +51,7 @@ std::unique_ptr<MwProject> MakeProject(int paths) {
     path->geo.distance = 30.0;
     FSampleList& profile = path->geo.grazingAngle.profile;
     for (int s = 0; s < kSamples; ++s)
-      profile.Add(
-          std::make_unique<FSample>(30.0 * s / (kSamples - 1), 150.0 + (s * 37 % 101), FTerrainType(s % 10)));
+      profile.Add(FSample(30.0 * s / (kSamples - 1), 150.0 + (s * 37 % 101), FTerrainType(s % 10)));
     for (int o = 0; o < 4; ++o)
       profile.Add(std::make_unique<FSampleObject>(3.0 + 6.0 * o, 0.2, 15.0, false, FTerrainType(2)));
     path->att.freeSpaceAttenuation = 139.5;
@@ -127,7 +126,7 @@ void BM_SaveFile(benchmark::State& state) {
   std::filesystem::remove(file);
   Report(state, s);
 }
-BENCHMARK(BM_SaveFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFile(benchmark::State& state) {
   Sample& s = SampleOf(int(state.range(0)));
@@ -137,6 +136,6 @@ void BM_LoadFile(benchmark::State& state) {
   std::filesystem::remove(file);
   Report(state, s);
 }
-BENCHMARK(BM_LoadFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string pathBlock(const MwSite& a, const MwSite& b, const MwGeographical& ge
   std::string text = "[PATH_BEGIN]\n" + siteBlock('A', a) + siteBlock('B', b) + "[PROFILE_BEGIN]\n";
   text += "0;" + number(a.altitude) + "\n";
   for (const auto& s : profile.samples)
-    text += number(s->distance) + " ; " + number(s->height) + " ; " + letter(s->terrainType) + "\n";
+    text += number(s.distance) + " ; " + number(s.height) + " ; " + letter(s.terrainType) + "\n";
   text += number(geo.distance) + ";" + number(b.altitude) + ";" + letter(b.terrainType) + "\n[PROFILE_END]\n";
   for (const auto& o : profile.objects) {
     const bool trees = o->terrainType.type == FTerrainType::kForest;
