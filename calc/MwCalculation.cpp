@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "formulas/FFormula.h"
+#include "objects/MwCast.h"
 #include "objects/MwNameIndex.h"
 #include "platform/Date.h"
 #include "platform/XMsg.h"
@@ -31,6 +32,8 @@ MwCalculation::MwCalculation(MessageList* errorList, MwProject* project, MwPath*
 MwCalculation::~MwCalculation() = default;
 
 void MwCalculation::setStatus(std::string_view text) {
+  // Only a listening observer reads the step's text.
+  if (observer == &silent) return;
   // Assigned into the kept text: a step's status costs no allocation.
   statusText.assign(text);
   observer->StatusText(statusText);
@@ -168,7 +171,7 @@ void MwCalculation::calculatePerformance() {
   // The paths in list order, as GetPath(0), GetPath(1) ... give them, without a scan per path.
   int n = 0;
   for (const auto& entry : project->mwoList) {
-    auto* current = dynamic_cast<MwPath*>(entry.get());
+    auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get());
     if (!current) continue;
     path = current;
     ++n;
@@ -244,8 +247,8 @@ void MwCalculation::initializePerformanceData() {
   bitError = &projectData->bitError;
   mttr = &projectData->mttr;
 
-  siteA = dynamic_cast<MwNormalSite*>(names->GetSite(path->siteAName));
-  siteB = dynamic_cast<MwNormalSite*>(names->GetSite(path->siteBName));
+  siteA = MwCast<MwNormalSite>(names->GetSite(path->siteAName));
+  siteB = MwCast<MwNormalSite>(names->GetSite(path->siteBName));
   if (!siteA || !siteB) throw XMsg("Incomplete path");
 
   system = &path->system;
@@ -266,11 +269,12 @@ void MwCalculation::initializePerformanceData() {
   unavail = &path->unavail;
   unavail2 = &path->unavail2;
 
-  if ((normalPath = dynamic_cast<MwNormalPath*>(path))) return;
+  if ((normalPath = MwCast<MwNormalPath>(path))) return;
   auto* repeater = dynamic_cast<MwRepeaterPath*>(path);
   planeReflectorPath = dynamic_cast<MwPlaneReflectorPath*>(path);
   backToBackPath = dynamic_cast<MwBackToBackPath*>(path);
-  if (!repeater || !(planeReflectorPath || backToBackPath)) throw XMsg("Not an allowed MWO i performance engine");
+  if (!repeater || !(planeReflectorPath || backToBackPath))
+    throw XMsg("Not an allowed MWO i performance engine");
 
   repeaterSite = dynamic_cast<MwPassiveRepeaterSite*>(names->GetSite(repeater->repeaterSiteName));
   if (!repeaterSite) throw XMsg("Must have a passive site!");
@@ -299,11 +303,13 @@ void MwCalculation::initializePerformanceData() {
 }
 
 double MwCalculation::deltaGainA() const {
-  return std::fabs(antennaA->gain - diversityAntennaA->gain - feederA->attenuation + diversityFeederA->attenuation);
+  return std::fabs(antennaA->gain - diversityAntennaA->gain - feederA->attenuation +
+                   diversityFeederA->attenuation);
 }
 
 double MwCalculation::deltaGainB() const {
-  return std::fabs(antennaB->gain - diversityAntennaB->gain - feederB->attenuation + diversityFeederB->attenuation);
+  return std::fabs(antennaB->gain - diversityAntennaB->gain - feederB->attenuation +
+                   diversityFeederB->attenuation);
 }
 
 double MwCalculation::repeaterHeightA() const {

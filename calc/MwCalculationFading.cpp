@@ -58,17 +58,28 @@ void MwCalculation::calculateMultipathFading() {
   const double hA = antennaA->height + siteA->altitude;
   const double hB = antennaB->height + siteB->altitude;
   auto hop = [&](const MwGeographical& g, double lowerAltitude) {
-    return Hop{&g, system->frequency.bandFrequency, environment->refractivityGradient,
-               std::min(g.pathInclination, kMaxInclination), terrainCoefficient(lowerAltitude, g), 0.0, 0.0,
-               latitude, pathTypeIndex(g)};
+    return Hop{&g,
+               system->frequency.bandFrequency,
+               environment->refractivityGradient,
+               std::min(g.pathInclination, kMaxInclination),
+               terrainCoefficient(lowerAltitude, g),
+               0.0,
+               0.0,
+               latitude,
+               pathTypeIndex(g)};
   };
   // Selective outage of one record: high-BER signature for the "3" records, low-BER for the "6".
+  // One formula serves every record of the path, so that it computes the terms of the length and
+  // of each notch depth once.
+  FSelectiveFadingProbability formula;
   auto selective = [&](const MwFadingMargins& record, bool highBer, double length, double margin) {
-    return FSelectiveFadingProbability(record.multipath.flat,
-                                       highBer ? signature.signatureWidthHighBer : signature.signatureWidthLowBer,
-                                       highBer ? signature.notchDepthHighBer : signature.notchDepthLowBer,
-                                       signature.referenceDelay, length, margin, nullptr)
-        .Calculate();
+    formula._flatProbability = record.multipath.flat;
+    formula._signatureWidth = highBer ? signature.signatureWidthHighBer : signature.signatureWidthLowBer;
+    formula._notchDepth = highBer ? signature.notchDepthHighBer : signature.notchDepthLowBer;
+    formula._referenceDelay = signature.referenceDelay;
+    formula._distance = length;
+    formula._fadingMargin = margin;
+    return formula.Calculate();
   };
 
   if (normalPath) {
@@ -84,7 +95,8 @@ void MwCalculation::calculateMultipathFading() {
       }
     });
     auto limited = [&](MwFadingMargins& record, bool high) {
-      record.multipath.selective = std::max(0.0, selective(record, high, geo->beamPathLength, record.flatFadingMargin));
+      record.multipath.selective =
+          std::max(0.0, selective(record, high, geo->beamPathLength, record.flatFadingMargin));
     };
     guarded([&] {
       limited(*fade3, true);
@@ -103,7 +115,8 @@ void MwCalculation::calculateMultipathFading() {
   if (reflector)
     hR = repeaterSite->altitude + reflector->height;
   else
-    hR = std::min(repeaterAntennaA->height + repeaterSite->altitude, repeaterAntennaB->height + repeaterSite->altitude);
+    hR = std::min(repeaterAntennaA->height + repeaterSite->altitude,
+                  repeaterAntennaB->height + repeaterSite->altitude);
   Hop legA = hop(*geoA, std::min(hA, hR));
   Hop legB = hop(*geoB, std::min(hR, hB));
   project->cLon = legA.cLon = legB.cLon = longitudeCoefficient(longitude, latitude);
@@ -139,8 +152,10 @@ void MwCalculation::calculateMultipathFading() {
         legSelective(leg.r3b, true, leg, fade3b->flatFadingMargin);
         legSelective(leg.r6b, false, leg, fade6b->flatFadingMargin);
       }
-      fade3b->multipath.selective = std::max(0.0, fadeA3b->multipath.selective + fadeB3b->multipath.selective);
-      fade6b->multipath.selective = std::max(0.0, fadeA6b->multipath.selective + fadeB6b->multipath.selective);
+      fade3b->multipath.selective =
+          std::max(0.0, fadeA3b->multipath.selective + fadeB3b->multipath.selective);
+      fade6b->multipath.selective =
+          std::max(0.0, fadeA6b->multipath.selective + fadeB6b->multipath.selective);
     }
   });
   fade3->multipath.flat = fadeA3->multipath.flat + fadeB3->multipath.flat;

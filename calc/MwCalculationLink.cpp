@@ -8,6 +8,7 @@
 #include "formulas/FRainAttenuation.h"
 #include "formulas/FRainFading.h"
 #include "formulas/FUnavailability.h"
+#include "objects/MwCast.h"
 #include "objects/MwNameIndex.h"
 #include "platform/XMsg.h"
 
@@ -83,8 +84,8 @@ void MwCalculation::initializeUnavailabilityData() {
 
 void MwCalculation::calculateSumOfPaths() {
   setStatus("Calculating link unavailablility...");
-  for (unsigned i = 0;; ++i) {
-    const std::string name = link->GetPath(i);
+  // The names as GetPath(0), GetPath(1) ... give them, up to the first empty one, without a copy.
+  for (const std::string& name : link->pathNames) {
     if (name.empty()) break;
     MwPath* p = names->GetPath(name);
     if (!p) {
@@ -97,13 +98,14 @@ void MwCalculation::calculateSumOfPaths() {
 
     // Rain excess of the low BER over the high BER. Every path kind takes its own rain records:
     // those are the ones the rain step fills.
-    const auto* b2b = dynamic_cast<const MwBackToBackPath*>(p);
+    const auto* b2b = MwCast<const MwBackToBackPath, const MwBackToBackPath, MwNormalPath>(p);
     const bool mixed = b2b && b2b->polarizationVerticalA != b2b->polarizationVerticalB;
     if (mixed && p->geo.beamPathLength <= 0.0) {
       LoggError("Path distance is less or equal than 0 km");
     } else {
       linkSums[kExcessLowBer] += std::max(0.0, p->unavail.rainLowBer - p->unavail.rainHighBer);
-      if (returnPath()) linkSums[kExcessLowBerReturn] += std::max(0.0, p->unavail2.rainLowBer - p->unavail2.rainHighBer);
+      if (returnPath())
+        linkSums[kExcessLowBerReturn] += std::max(0.0, p->unavail2.rainLowBer - p->unavail2.rainHighBer);
     }
     linkSums[kRainUnavailability] += p->unavail.rainRaw;
     if (returnPath()) linkSums[kRainUnavailabilityReturn] += p->unavail2.rainRaw;
@@ -129,7 +131,8 @@ void MwCalculation::calculateSumOfPaths() {
       }
     };
     outage(p->fade3.multipath, p->fade6.multipath, kOutageHighBer, kExcessLowBer);
-    if (returnPath()) outage(p->fade3b.multipath, p->fade6b.multipath, kOutageHighBerReturn, kExcessLowBerReturn);
+    if (returnPath())
+      outage(p->fade3b.multipath, p->fade6b.multipath, kOutageHighBerReturn, kExcessLowBerReturn);
 
     if (linkData->unavailCalculate) {
       if (s.configFrequencyDiversity || s.configCombined2Rx || s.configCombined4Rx)
@@ -149,7 +152,8 @@ double single(const MwMeanTimeToRepair& mttr, double failures) {
   return FUnavailabilitySingleStructure(mttr.mttrEquipment, failures, nullptr).Calculate();
 }
 double duplicated(const MwMeanTimeToRepair& mttr, double failures, double splitting) {
-  return FDuplicatedStructure(failures, mttr.mttrEquipment, splitting, mttr.mttrSwitching, nullptr).Calculate();
+  return FDuplicatedStructure(failures, mttr.mttrEquipment, splitting, mttr.mttrSwitching, nullptr)
+      .Calculate();
 }
 }  // namespace
 
@@ -158,7 +162,8 @@ void MwCalculation::calculateOnePlusZero(MwPath* p) {
   const MwFailureRate& r = *failureRate;
   guarded([&] {
     linkSums[kEquipmentUnavailability] +=
-        2.0 * single(*mttr, r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.unprotectedUnits);
+        2.0 *
+        single(*mttr, r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.unprotectedUnits);
   });
 }
 
@@ -168,8 +173,8 @@ void MwCalculation::calculateOnePlusOne(MwPath* p) {
   guarded([&] {
     linkSums[kEquipmentUnavailability] +=
         2.0 * (duplicated(*mttr,
-                          r.txModulator + r.rxDemodulator + r.powerSupply + r.branching + r.txSwitchDuplicated +
-                              r.rxSwitchDuplicated,
+                          r.txModulator + r.rxDemodulator + r.powerSupply + r.branching +
+                              r.txSwitchDuplicated + r.rxSwitchDuplicated,
                           r.txSwitchUnprotected + r.rxSwitchUnprotected) +
                single(*mttr, r.unprotectedUnits));
   });

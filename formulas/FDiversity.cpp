@@ -28,7 +28,8 @@ const double& FDiversity::Calculate() {
     if (_improvement == 0) throw FXError(this, 2050);
     _flatImproved = _flatProbability / _improvement;  // P_d = P_ns / I [%]
   }
-  _p0 = MultipathOccurrence(_fadingMargin, _flatProbability);
+  // The space diversity has P0 already, from the same margin and probability.
+  if (!_p0Known) _p0 = MultipathOccurrence(_fadingMargin, _flatProbability);
   _n = MultipathActivity(_p0);
   log.Line("p0", _p0);
   log.Line("_n", _n);
@@ -107,9 +108,13 @@ const double& FFrequencyDiversity::Calculate() {
   const double separation =
       _frequencySeparation / _frequency > 0.05 ? 0.05 * _frequency : _frequencySeparation;  // GHz
   // ITU-R P.530 frequency diversity: I = 80 / (f d) (df / f) 10^(F/10) [-]
-  _improvement = 80 * separation * std::pow(10, _fadingMargin / 10) / (_frequency * _frequency) / _distance;
+  const double marginFactor = std::pow(10, _fadingMargin / 10);
+  _improvement = 80 * separation * marginFactor / (_frequency * _frequency) / _distance;
   FLog(_log, kWidth).Line("improvment", _improvement);
   _frequencyMode = true;
+  // P0 = 10^(F/10) p / 100, from the factor above.
+  _p0 = marginFactor * 0.01 * _flatProbability;
+  _p0Known = true;
   FDiversity::Calculate();
   logImproved();
   return _result;
@@ -131,13 +136,16 @@ const double& FSpaceDiversity::Calculate() {
   if (_antennaSeparation <= 0) throw FXError(this, 2506);
   // The improvement is known up to a spacing of 80/f m; wider spacings count as 80/f.
   if (_antennaSeparation > 80 / _frequency) _antennaSeparation = 80 / _frequency;
-  _p0 = MultipathOccurrence(_fadingMargin, _flatProbability);
+  // 10^(F/10) serves P0 = 10^(F/10) p / 100 and the improvement alike.
+  const double marginFactor = std::pow(10, _fadingMargin / 10);
+  _p0 = marginFactor * 0.01 * _flatProbability;
+  _p0Known = true;
   log.Line("p0", _p0);
   // ITU-R P.530 space diversity:
   // I = (1 - exp(-3.34e-4 S^0.87 f^-0.12 d^0.48 p0^-1.04)) 10^(F/10) [-]
   _improvement = (1 - std::exp(-0.000334 * std::pow(_antennaSeparation, 0.87) * std::pow(_frequency, -0.12) *
                                std::pow(_distance, 0.48) * std::pow(_p0, -1.04))) *
-                 std::pow(10, _fadingMargin / 10);
+                 marginFactor;
   log.Line("improvment", _improvement);
   // A second antenna never makes the path worse.
   if (_improvement < 1) {

@@ -39,6 +39,7 @@ class FDiversity : public FFormula {
   double _selectiveProbability = 0;  // %, P_s
   double _p0 = 0;                    // multipath occurrence factor
   double _n = 0;                     // multipath activity factor eta
+  bool _p0Known = false;             // _p0 was computed by the derived formula's Calculate()
   bool _frequencyMode = false;       // an improvement below 1 counts as none
   double _k = 0;                     // squared correlation k_ns^2 of the non-selective fading
   double _flatImproved = 0;          // %

@@ -62,12 +62,21 @@ const double& FSelectiveFadingProbability::Calculate() {
 
   // The outage scales with 1/|tau_r|; at 0 it has no value.
   if (_referenceDelay == 0) throw FXError(this, 2000);
-  const double meanDelay = 0.7 * std::pow(0.02 * _distance, 1.3);  // tau_m = 0.7 (d/50)^1.3 [ns]
+  if (!_delayKnown || _distance != _delayDistance) {
+    _meanDelay = 0.7 * std::pow(0.02 * _distance, 1.3);  // tau_m = 0.7 (d/50)^1.3 [ns]
+    _delayKnown = true;
+    _delayDistance = _distance;
+  }
+  if (!_notchKnown || _notchDepth != _notchKnownDepth) {
+    _notchFactor = std::pow(10, -_notchDepth / 20);
+    _notchKnown = true;
+    _notchKnownDepth = _notchDepth;
+  }
+  const double meanDelay = _meanDelay;
   const double p0 = MultipathOccurrence(_fadingMargin, _flatProbability);
   const double eta = MultipathActivity(p0);
   // P_s = tau_m^2 10^(-B/20) 0.43 eta W / |tau_r| [%]
-  _result = meanDelay * meanDelay * std::pow(10, -_notchDepth / 20) * 0.43 * eta * _signatureWidth /
-            std::fabs(_referenceDelay);
+  _result = meanDelay * meanDelay * _notchFactor * 0.43 * eta * _signatureWidth / std::fabs(_referenceDelay);
 
   log.Line("Selective Fading Probability", _result, "%");
   log.Empty();

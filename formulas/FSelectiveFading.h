@@ -47,4 +47,14 @@ class FSelectiveFadingProbability : public FFormula {
   double _referenceDelay = 0;  // ns
   double _distance = 0;        // km
   double _fadingMargin = 0;    // dB
+
+ private:
+  // Calculate() may run again after the inputs were changed; the mean delay and the notch
+  // depth factor are then taken from the run before while their one input stays the same.
+  bool _delayKnown = false;
+  double _delayDistance = 0;  // km
+  double _meanDelay = 0;      // ns
+  bool _notchKnown = false;
+  double _notchKnownDepth = 0;  // dB
+  double _notchFactor = 0;      // 10^(-B/20)
 };

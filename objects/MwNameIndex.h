@@ -3,8 +3,14 @@
 // project (the calculation run, the consistency clean-up). The answers are those of
 // MwProject::GetSite and MwProject::GetPath: the first match in list order. The index reflects the
 // lists and names as they were when it was built; build a new one after either changes.
+//
+// The index keeps its own copy of the names, packed in a few large blocks, and an open hash table
+// of (name, object): building it costs no allocation per object.
+#include <cstddef>
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 class MwPath;
 class MwProject;
@@ -13,12 +19,41 @@ class MwSite;
 class MwNameIndex {
  public:
   explicit MwNameIndex(const MwProject& project);
+  MwNameIndex(MwNameIndex&&) = default;
+  MwNameIndex& operator=(MwNameIndex&&) = default;
+  MwNameIndex(const MwNameIndex&) = delete;
+  MwNameIndex& operator=(const MwNameIndex&) = delete;
 
   MwSite* GetSite(const std::string& name) const;
   // The first path with a site of that name (A, B or repeater) or with that path name.
   MwPath* GetPath(const std::string& text) const;
 
  private:
-  std::unordered_map<std::string, MwSite*> _sites;
-  std::unordered_map<std::string, MwPath*> _paths;
+  // Names to objects; the first object added under a name keeps it.
+  class Table {
+   public:
+    void Reserve(std::size_t count);
+    // The entry's name, for the caller to replace with a lasting copy; null when the name is
+    // there already.
+    std::string_view* Add(std::string_view name, std::size_t hash, void* object);
+    void* Find(std::string_view name) const;
+
+   private:
+    struct Slot {
+      std::string_view name;
+      std::size_t hash = 0;
+      void* object = nullptr;  // null: empty slot
+    };
+    std::vector<Slot> _slots;  // a power of two, at most half full
+    std::size_t _count = 0;
+  };
+
+  // A copy of `name` that lives as long as the index.
+  std::string_view keep(std::string_view name);
+
+  Table _sites;
+  Table _paths;
+  std::vector<std::unique_ptr<char[]>> _blocks;
+  char* _free = nullptr;  // the unused rest of the last block
+  std::size_t _left = 0;
 };

@@ -59,6 +59,39 @@ TEST(SelectiveFadingProbability, FromTheSignatureOfTheReceiver) {
   EXPECT_EQ(Raised(noDelay), "error 2000");
 }
 
+// One object run again with changed inputs answers as a new object would, bit for bit: the
+// terms it keeps from the run before follow the distance and the notch depth.
+TEST(SelectiveFadingProbability, RunAgainWithOtherInputs) {
+  struct Case {
+    double flat, width, notch, delay, distance, margin;
+  };
+  const Case cases[] = {
+      {0.05, 30, 15, 6.3, 40, 35}, {0.08, 30, 15, 6.3, 40, 31},  // margin and flat probability only
+      {0.05, 28, 13, 6.3, 40, 35},                               // another notch depth
+      {0.05, 28, 15, 6.3, 40, 35},                               // back to the first depth
+      {0.05, 28, 15, 6.3, 12, 35}, {0.05, 28, 15, 6.3, -1, 35},  // another length, a negative one
+      {0.05, 28, 15, 6.3, 0, 35},  {0.05, 28, 15, 6.3, 12, 35},
+  };
+  FSelectiveFadingProbability reused;
+  for (const Case& c : cases) {
+    reused._flatProbability = c.flat;
+    reused._signatureWidth = c.width;
+    reused._notchDepth = c.notch;
+    reused._referenceDelay = c.delay;
+    reused._distance = c.distance;
+    reused._fadingMargin = c.margin;
+    const double again = reused.Calculate();
+    const double fresh =
+        FSelectiveFadingProbability(c.flat, c.width, c.notch, c.delay, c.distance, c.margin, nullptr)
+            .Calculate();
+    const std::string what = "d " + std::to_string(c.distance) + ", B " + std::to_string(c.notch);
+    if (std::isnan(fresh))
+      EXPECT_TRUE(std::isnan(again)) << what;
+    else
+      EXPECT_EQ(again, fresh) << what;
+  }
+}
+
 // ---- rain ----
 
 TEST(RainFadingProbability, InvertsTheScalingOfTheRainAttenuation) {

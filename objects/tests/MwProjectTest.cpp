@@ -1,11 +1,10 @@
-#include "objects/MwProject.h"
-
-#include "objects/MwNameIndex.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include "objects/MwNameIndex.h"
+#include "objects/MwProject.h"
 
 namespace {
 
@@ -112,7 +111,8 @@ TEST_F(ProjectTest, NameLookups) {
   EXPECT_EQ(project.GetPointOfSite("Oslo"), (MwPoint{60, 10}));
   EXPECT_EQ(project.GetPointOfSite("Nowhere"), (MwPoint{0, 0}));
 
-  const std::pair<const char*, int> names[] = {{"", 1}, {"A - B", 1}, {"Oslo", 2}, {"Trondheim", 0}, {"A-B", 0}};
+  const std::pair<const char*, int> names[] = {
+      {"", 1}, {"A - B", 1}, {"Oslo", 2}, {"Trondheim", 0}, {"A-B", 0}};
   for (const auto& [name, expected] : names) EXPECT_EQ(project.CheckSiteName(name), expected) << name;
 }
 
@@ -194,9 +194,9 @@ TEST(MwProjectUndo, ReplayedGroupsNeverOwnAnObjectTwice) {
     project.Add(site("B"));
     project.Delete(a);
     const std::function<void()> steps[] = {
-        [&] { project.Undo(); },  [&] { project.Undo(); }, [&] { project.Add(site("C")); },
-        [&] { project.Undo(); },  [&] { project.Undo(); }, [&] { project.Undo(); },
-        [&] { project.Redo(); },  [&] { project.Redo(); },
+        [&] { project.Undo(); }, [&] { project.Undo(); }, [&] { project.Add(site("C")); },
+        [&] { project.Undo(); }, [&] { project.Undo(); }, [&] { project.Undo(); },
+        [&] { project.Redo(); }, [&] { project.Redo(); },
     };
     for (int i = 0; i <= stop; ++i) steps[i]();
     int inList = 0;
@@ -247,6 +247,38 @@ TEST_F(ProjectTest, TheNameIndexAnswersAsTheLookups) {
     EXPECT_EQ(index.GetPath(text), project.GetPath(text)) << text;
     EXPECT_EQ(index.GetSite(text), project.GetSite(text)) << text;
   }
+}
+
+// Many objects, names given twice, a site name that reads like a path name, an empty and a very
+// long name, and a path whose stored name is out of date: the index answers as the walks do.
+TEST(MwNameIndex, AnswersAsTheWalksOnALargeProject) {
+  MwProject project;
+  const std::string longName(70000, 'x');
+  std::vector<std::string> names = {"", "A - B", longName, "Twin"};
+  for (int i = 0; i < 600; ++i) names.push_back("Site " + std::to_string(i));
+  for (const std::string& name : names) project.mwoList.push_back(std::make_unique<MwNormalSite>(name));
+  project.mwoList.push_back(std::make_unique<MwNormalSite>("Twin"));  // second of the name
+  for (std::size_t i = 0; i + 1 < names.size(); ++i)
+    project.mwoList.push_back(std::unique_ptr<MwPath>(path(names[i], names[i + 1])));
+  project.mwoList.push_back(std::unique_ptr<MwPath>(repeaterPath("Site 3", "Repeater", "Site 9")));
+  project.mwoList.push_back(std::unique_ptr<MwPath>(path("A", "B")));
+  auto* renamed = path("Old", "Name");
+  renamed->name();
+  renamed->siteAName = "New";
+  project.mwoList.push_back(std::unique_ptr<MwPath>(renamed));
+  project.ListChanged();
+
+  const MwNameIndex index(project);
+  std::vector<std::string> texts = names;
+  for (const char* text : {"A", "B", "Repeater", "New - Name", "Old - Name", "Site 3 - Site 9",
+                           "Site 598 - Site 599", "Site 1 - Site 2", "Twin - Site 0", "Nowhere"})
+    texts.emplace_back(text);
+  for (const std::string& text : texts) {
+    const std::string what = text.size() > 40 ? "the long name" : text;
+    EXPECT_EQ(index.GetPath(text), project.GetPath(text)) << what;
+    EXPECT_EQ(index.GetSite(text), project.GetSite(text)) << what;
+  }
+  EXPECT_EQ(index.GetSite("Twin"), project.GetSite(3u));
 }
 
 // The look-ups by number keep an index of the list; after every kind of change they must answer
@@ -377,7 +409,7 @@ TEST_F(ProjectTest, UpdateRemovesWhatNoLongerHolds) {
   for (double d : {0.0, 5.0, 10.0, 10.5, 12.0}) profile.Add(std::make_unique<FSample>(d, 100.0));
   profile.Add(std::make_unique<FSampleObject>(2.0, 1.0, 10.0, true, FTerrainType(8)));
   profile.Add(std::make_unique<FSampleObject>(9.0, 3.0, 10.0, true, FTerrainType(8)));  // centre at 10.5 km
-  hamarOslo->geoA.grazingAngle.profile.Add(std::make_unique<FSample>(3.0, 50.0));  // leg length unknown
+  hamarOslo->geoA.grazingAngle.profile.Add(std::make_unique<FSample>(3.0, 50.0));       // leg length unknown
 
   project.Add(path("Bergen", "Bergen"));
   project.Add(path("Bergen", "Nowhere"));
