@@ -12,6 +12,7 @@
 #include <clocale>
 #include <memory>
 
+#include "SheetDriver.h"
 #include "dialogs/DlgOptimumAntennaHeightPropertySheet.h"
 #include "dialogs/DlgProfilePropertySheet.h"
 #include "objects/MwPath.h"
@@ -24,13 +25,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "sddialogs-test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
-  (void)application;
-}
+using sheet_test::SheetDriver;
 
 using Page = DlgProfileSamplePropertyPage;
 using Objects = DlgInsertObjectPropertyPage;
@@ -38,12 +33,10 @@ using Heights = DlgOptimumAntennaHeightPropertyPage;
 
 // Oslo (100 m, meadows) - Drammen (50 m, sand) over 2 km at 7.5 GHz, antennas 10 m and 20 m; a
 // back-to-back path Oslo - Jonsknuten (900 m) - Kongsberg with legs of 12 and 20 km.
-class ProfileSheets : public ::testing::Test {
+class ProfileSheets : public SheetDriver {
  protected:
   void SetUp() override {
-    EnsureApplication();
-    // Numbers must keep their decimal point under a locale that writes a comma.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    SheetDriver::SetUp();
     project = std::make_unique<MwProject>();
     auto* oslo = new MwNormalSite("Oslo", 100.0, MwPosition());
     oslo->terrainType = FTerrainType(5);
@@ -69,43 +62,14 @@ class ProfileSheets : public ::testing::Test {
     repeater->geoB.distance = 20.0;
     project->Add(repeater);
     path = project->GetPath(0u);
-    previous = MwControl::SetMessageHandler([this](QWidget*, const QString& text, const QString& caption,
-                                                   QMessageBox::Icon) { messages << caption + ": " + text; });
-  }
-  void TearDown() override {
-    MwControl::SetMessageHandler(previous);
-    std::setlocale(LC_ALL, "C");
   }
 
   FSampleList& Profile() { return path->geo.grazingAngle.profile; }
+  // Opens the sheet on its page of that index.
   void Open(MwPropertySheet& sheet, int page = 0) {
-    sheet.show();
-    sheet.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    SheetDriver::Open(sheet);
     sheet.SelectPage(sheet.Pages()[std::size_t(page)]);
   }
-  template <class T = QWidget>
-  T* Control(QWidget* page, int number) {
-    T* control = qobject_cast<T*>(MwControl::Find(page, number));
-    EXPECT_NE(control, nullptr) << number;
-    return control;
-  }
-  void Type(QWidget* page, int number, const QString& text) {
-    auto* edit = Control<QLineEdit>(page, number);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-  }
-  QString Text(QWidget* page, int number) { return Control<QLineEdit>(page, number)->text(); }
-  void Click(QWidget* page, int number) {
-    auto* button = Control<QAbstractButton>(page, number);
-    const bool push = qobject_cast<QPushButton*>(button) != nullptr;
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      push ? button->rect().center() : QPoint(6, button->height() / 2));
-  }
-  bool Checked(QWidget* page, int number) { return Control<QAbstractButton>(page, number)->isChecked(); }
   // The list's rows, their cells joined by " | ".
   QStringList Rows(QWidget* page, int number) {
     QStringList rows;
@@ -141,8 +105,6 @@ class ProfileSheets : public ::testing::Test {
 
   std::unique_ptr<MwProject> project;
   MwPath* path = nullptr;
-  QStringList messages;
-  MwControl::MessageHandler previous;
 };
 
 // --- opening on a leg -------------------------------------------------------------------------------------

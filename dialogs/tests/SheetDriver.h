@@ -38,10 +38,10 @@ class SheetDriver : public ::testing::Test {
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
   }
-  // The page with that caption, made the current one as by a click on its tab.
-  MwPropertyPage* Page(MwPropertySheet& sheet, const QString& caption) {
+  // The nth page with that caption, made the current one as by a click on its tab.
+  MwPropertyPage* Page(MwPropertySheet& sheet, const QString& caption, int nth = 0) {
     for (MwPropertyPage* page : sheet.Pages())
-      if (page->Caption() == caption) {
+      if (page->Caption() == caption && nth-- == 0) {
         sheet.Tabs()->setCurrentWidget(page);
         return page;
       }
@@ -63,10 +63,12 @@ class SheetDriver : public ::testing::Test {
     QTest::keyClick(edit, Qt::Key_Tab);
   }
   QString Text(QWidget* page, int number) { return Control<QLineEdit>(page, number)->text(); }
-  // On the button's mark, as the user clicks it.
+  // On the mark of a radio or check box, in the middle of a push button, as the user clicks it.
   void Click(QWidget* page, int number) {
     auto* button = Control<QAbstractButton>(page, number);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    const bool push = qobject_cast<QPushButton*>(button) != nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      push ? button->rect().center() : QPoint(6, button->height() / 2));
   }
   bool Checked(QWidget* page, int number) { return Control<QAbstractButton>(page, number)->isChecked(); }
   bool Enabled(QWidget* page, int number) { return Control(page, number)->isEnabled(); }

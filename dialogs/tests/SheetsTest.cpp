@@ -14,6 +14,7 @@
 #include <clocale>
 #include <memory>
 
+#include "SheetDriver.h"
 #include "calc/MwCalculation.h"
 #include "dialogs/DlgAntennaPropertySheet.h"
 #include "dialogs/DlgEquipmentDataBase.h"
@@ -27,28 +28,14 @@
 
 namespace {
 
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "sddialogs-test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
-  (void)application;
-}
+using sheet_test::SheetDriver;
 
-class Sheets : public ::testing::Test {
+class Sheets : public SheetDriver {
  protected:
   void SetUp() override {
-    EnsureApplication();
-    // Numbers must keep their decimal point under a locale that writes a comma.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    SheetDriver::SetUp();
     project = LoadProject(SENDIVO_EXAMPLE ".mw");
     equipment = LoadEquipment(SENDIVO_EXAMPLE ".eqm");
-    previous = MwControl::SetMessageHandler([this](QWidget*, const QString& text, const QString& caption,
-                                                   QMessageBox::Icon) { messages << caption + ": " + text; });
-  }
-  void TearDown() override {
-    MwControl::SetMessageHandler(previous);
-    std::setlocale(LC_ALL, "C");
   }
 
   MwPath* Path(const char* name) {
@@ -65,43 +52,6 @@ class Sheets : public ::testing::Test {
     return path;
   }
 
-  void Open(MwPropertySheet& sheet) {
-    sheet.show();
-    sheet.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-  }
-  // The page with that caption, made the current one as by a click on its tab.
-  MwPropertyPage* Page(MwPropertySheet& sheet, const QString& caption, int nth = 0) {
-    for (MwPropertyPage* page : sheet.Pages())
-      if (page->Caption() == caption && nth-- == 0) {
-        sheet.Tabs()->setCurrentWidget(page);
-        return page;
-      }
-    ADD_FAILURE() << "no page " << caption.toStdString();
-    return sheet.Pages().front();
-  }
-  template <class T = QWidget>
-  T* Control(QWidget* page, int number) {
-    T* control = qobject_cast<T*>(MwControl::Find(page, number));
-    EXPECT_NE(control, nullptr) << number;
-    return control;
-  }
-  void Type(QWidget* page, int number, const QString& text) {
-    auto* edit = Control<QLineEdit>(page, number);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-  }
-  QString Text(QWidget* page, int number) { return Control<QLineEdit>(page, number)->text(); }
-  // On the button's mark, as the user clicks it.
-  void Click(QWidget* page, int number) {
-    auto* button = Control<QAbstractButton>(page, number);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-  }
-  bool Checked(QWidget* page, int number) { return Control<QAbstractButton>(page, number)->isChecked(); }
-  bool Enabled(QWidget* page, int number) { return Control(page, number)->isEnabled(); }
   // Chooses an entry of the box's list with the keyboard and Enter, as the user does.
   void Choose(QWidget* page, int number, const QString& type) {
     auto* box = Control<QComboBox>(page, number);
@@ -113,15 +63,9 @@ class Sheets : public ::testing::Test {
     box->view()->setCurrentIndex(box->model()->index(index, 0));
     QTest::keyClick(popup, Qt::Key_Return);
   }
-  void Ok(MwPropertySheet& sheet) { QTest::mouseClick(sheet.findChild<QPushButton*>("1"), Qt::LeftButton); }
-  void Cancel(MwPropertySheet& sheet) {
-    QTest::mouseClick(sheet.findChild<QPushButton*>("2"), Qt::LeftButton);
-  }
 
   std::unique_ptr<MwProject> project;
   MwEquipmentList equipment;
-  QStringList messages;
-  MwControl::MessageHandler previous;
 };
 
 // --- path sheet -------------------------------------------------------------------------------------------
