@@ -20,7 +20,9 @@
 #include "app/MwView.h"
 #include "app/mwApp.h"
 #include "dialogs/DlgCalculate.h"
+#include "objects/MwPath.h"
 #include "objects/MwProject.h"
+#include "objects/MwSite.h"
 
 namespace app_test {
 
@@ -148,6 +150,26 @@ class AppTest : public ::testing::Test {
   void AddSites() {
     for (const char* name : {"Oslo", "Drammen", "Kongsberg"})
       Project().Add(new MwNormalSite(name, 100.0, MwPosition()));
+  }
+  // The same three sites at their longitudes on 59.7° N, for a project that considers site
+  // co-ordinates.
+  void AddPlacedSites() {
+    const std::pair<const char*, double> sites[] = {{"Oslo", 10.75}, {"Drammen", 10.2}, {"Kongsberg", 9.65}};
+    for (const auto& [name, longitude] : sites)
+      Project().Add(new MwNormalSite(name, 100.0, MwPosition(longitude, 59.7, MwDatum().GRS_1980())));
+  }
+  // The back-to-back path Kongsberg (Jonsknuten, 900 m) Oslo, legs of 12 and 20 km at 7.5 GHz.
+  MwBackToBackPath* AddRepeaterPath() {
+    Project().Add(new MwBackToBackSite("Jonsknuten", 900.0, MwPosition()));
+    auto* repeater = new MwBackToBackPath;
+    repeater->siteAName = "Kongsberg";
+    repeater->repeaterSiteName = "Jonsknuten";
+    repeater->siteBName = "Oslo";
+    repeater->geoA.distance = 12;
+    repeater->geoB.distance = 20;
+    repeater->system.frequency.bandFrequency = 7.5;
+    Project().Add(repeater);
+    return repeater;
   }
   MwPath* AddPath(const char* a, const char* b) {
     auto* path = new MwNormalPath;

@@ -20,9 +20,7 @@ class LayoutViews : public AppTest {
     AppTest::SetUp();
     ASSERT_TRUE(app->NewDocument());
     Project().projectData.considerSiteCoordinates = 1;
-    const std::pair<const char*, double> sites[] = {{"Oslo", 10.75}, {"Drammen", 10.2}, {"Kongsberg", 9.65}};
-    for (const auto& [name, longitude] : sites)
-      Project().Add(new MwNormalSite(name, 100.0, MwPosition(longitude, 59.7, MwDatum().GRS_1980())));
+    AddPlacedSites();
   }
   // Lays a view's map out.
   void Settle(MwGfxWindow& window) { window.viewport()->repaint(); }

@@ -95,15 +95,7 @@ class PrintJob : public AppTest {
     AddSites();
     MwPath* path = AddPath("Oslo", "Drammen");
     path->system.frequency.bandFrequency = 7.5;
-    Project().Add(new MwBackToBackSite("Jonsknuten", 900.0, MwPosition()));
-    auto* repeater = new MwBackToBackPath;
-    repeater->siteAName = "Kongsberg";
-    repeater->repeaterSiteName = "Jonsknuten";
-    repeater->siteBName = "Oslo";
-    repeater->geoA.distance = 12;
-    repeater->geoB.distance = 20;
-    repeater->system.frequency.bandFrequency = 7.5;
-    Project().Add(repeater);
+    AddRepeaterPath();
     AddLink(path);
     app->Document()->SetDirty(false);
     emit app->commandsChanged();

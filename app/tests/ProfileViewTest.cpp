@@ -26,15 +26,7 @@ class ProfileView : public AppTest {
     ASSERT_TRUE(app->NewDocument());
     AddSites();
     AddPath("Oslo", "Drammen")->system.frequency.bandFrequency = 7.5;
-    Project().Add(new MwBackToBackSite("Jonsknuten", 900.0, MwPosition()));
-    auto* repeater = new MwBackToBackPath;
-    repeater->siteAName = "Kongsberg";
-    repeater->repeaterSiteName = "Jonsknuten";
-    repeater->siteBName = "Oslo";
-    repeater->geoA.distance = 12;
-    repeater->geoB.distance = 20;
-    repeater->system.frequency.bandFrequency = 7.5;
-    Project().Add(repeater);
+    AddRepeaterPath();
     emit app->commandsChanged();
   }
   MwProfileAnalys& View() { return *dynamic_cast<MwProfileAnalys*>(app->ActiveView()); }

@@ -28,9 +28,7 @@ class ProjectSheetCommands : public AppTest {
     AppTest::SetUp();
     ASSERT_TRUE(app->NewDocument());
     Project().projectData.considerSiteCoordinates = 1;
-    const std::pair<const char*, double> sites[] = {{"Oslo", 10.75}, {"Drammen", 10.2}, {"Kongsberg", 9.65}};
-    for (const auto& [name, longitude] : sites)
-      Project().Add(new MwNormalSite(name, 100.0, MwPosition(longitude, 59.7, MwDatum().GRS_1980())));
+    AddPlacedSites();
     fromOslo = AddPath("Oslo", "Drammen");
     fromDrammen = AddPath("Drammen", "Kongsberg");
     for (MwPath* path : {fromOslo, fromDrammen}) path->reflectionAnalysis.Add(FReflectionAnalysisData());
