@@ -21,8 +21,8 @@ namespace {
 
 // Copies of the samples in the sample order; the stable sort keeps the order of equal samples,
 // as inserting each copy after every sample not greater than it would.
-std::vector<FSample> copySorted(const std::vector<FSample>& from) {
-  std::vector<FSample> to(from);
+FSampleArray copySorted(const FSampleArray& from) {
+  FSampleArray to(from);
   if (!std::is_sorted(to.begin(), to.end())) std::stable_sort(to.begin(), to.end());
   return to;
 }
@@ -64,7 +64,7 @@ FSample* FSampleList::Add(std::unique_ptr<FSample> sample) {
   return Add(*sample);
 }
 
-bool FSampleList::AssignSorted(std::vector<FSample>&& sorted) {
+bool FSampleList::AssignSorted(FSampleArray&& sorted) {
   for (std::size_t i = 1; i < sorted.size(); ++i)
     if (!(sorted[i - 1] < sorted[i])) return false;
   samples = std::move(sorted);

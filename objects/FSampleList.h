@@ -4,7 +4,8 @@
 // (JoinObjects on a copy).
 //
 // The terrain points are held by value in one contiguous array: a pointer or reference to a
-// sample (GetSample, Add) stays valid only until the list of samples changes.
+// sample (GetSample, Add) stays valid only until the list of samples changes. The arrays of a
+// profile read from a large file share the file's load arena (platform/LoadArena.h).
 //
 // The object list never holds two overlapping obstacles: a new obstacle replaces every stored
 // obstacle it overlaps. Merging overlapping obstacles would stack one on top of the other.
@@ -16,6 +17,9 @@
 #include "objects/FPrimaryList.h"
 #include "objects/FSample.h"
 #include "objects/FTerrainType.h"
+#include "platform/LoadArena.h"
+
+using FSampleArray = std::vector<FSample, ArenaAllocator<FSample>>;
 
 class FSampleList {
  public:
@@ -45,7 +49,7 @@ class FSampleList {
   FSample* Add(std::unique_ptr<FSample> sample);
   // Replaces the samples by `sorted`, which must be in the sample order without two equal
   // samples; false (and nothing changed) when it is not.
-  bool AssignSorted(std::vector<FSample>&& sorted);
+  bool AssignSorted(FSampleArray&& sorted);
   // Takes ownership and returns the stored object. Every stored object that the new one
   // overlaps is destroyed first. Throws XMsg on null.
   FSampleObject* Add(std::unique_ptr<FSampleObject> object);
@@ -106,7 +110,7 @@ class FSampleList {
   void Segmetize(double step);
   static constexpr std::size_t kMaxSegmentSamples = 1000000;
 
-  std::vector<FSample> samples;         // sorted by the sample order
+  FSampleArray samples;                 // sorted by the sample order
   FPrimaryList<FSampleObject> objects;  // sorted by the object order, never overlapping
 
  private:

@@ -1,9 +1,12 @@
 #pragma once
 // Base of every object a project lists, and of the project itself: a name and the hook that
-// clears calculated results while keeping inputs.
+// clears calculated results while keeping inputs. A project file makes sites and paths by the
+// thousand: `new` takes them from the load arena while one is open (platform/LoadArena.h).
 #include <string>
 
-class MwMwo {
+#include "platform/LoadArena.h"
+
+class MwMwo : public ArenaObject {
  public:
   static constexpr const char* kNoName = "No name";
 

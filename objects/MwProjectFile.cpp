@@ -2,9 +2,13 @@
 
 #include "objects/MwStreams.h"
 #include "platform/Files.h"
+#include "platform/LoadArena.h"
 #include "platform/XMsg.h"
 
 namespace {
+
+// Projects from files of this size on keep their profiles and paths in a load arena.
+constexpr std::size_t kArenaFrom = std::size_t(4) << 20;
 
 template <class T>
 std::string writeRoot(const T& root) {
@@ -48,6 +52,7 @@ std::string WriteProjectBytes(MwProject& project) {
 }
 
 std::unique_ptr<MwProject> ReadProjectBytes(std::string_view bytes) {
+  const LoadArena arena(bytes.size() >= kArenaFrom);
   auto project = std::make_unique<MwProject>();
   readRoot(bytes, *project);
   return project;

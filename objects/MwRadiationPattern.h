@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
-class MwRadiationPatternSample {
+#include "platform/LoadArena.h"
+
+// Antennas keep a pattern of samples each: a project file makes them by the thousand.
+class MwRadiationPatternSample : public ArenaObject {
  public:
   MwRadiationPatternSample() = default;
   MwRadiationPatternSample(double angle, double value) : angle(angle), value(value) {}

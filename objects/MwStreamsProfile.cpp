@@ -78,7 +78,7 @@ namespace {
 // From version 3 on the samples are one array of records: distance, height, terrain class.
 constexpr std::size_t kSampleRecord = 8 + 8 + 4;
 
-void writeSamples(ObjectWriter& out, const std::vector<FSample>& samples) {
+void writeSamples(ObjectWriter& out, const FSampleArray& samples) {
   char* at = out.WriteArray(samples.size(), kSampleRecord);
   for (const FSample& s : samples) {
     StoreLittleEndian(at, s.distance);
@@ -96,31 +96,34 @@ std::string notFinite(double value) {
          " is not a finite number";
 }
 
-std::vector<FSample> readSampleArray(ObjectReader& in) {
+FSampleArray readSampleArray(ObjectReader& in) {
   const std::size_t count = in.ReadCount("profile samples", kSampleRecord);
   const std::size_t start = in.Position();
   const std::string_view records = in.ReadArray(count, kSampleRecord, "profile samples");
-  std::vector<FSample> samples(count);
+  // Exactly the room the records need, each sample written once.
+  FSampleArray samples;
+  samples.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const char* at = records.data() + i * kSampleRecord;
     const std::size_t offset = start + i * kSampleRecord;
-    FSample& s = samples[i];
-    s.distance = LoadLittleEndian<double>(at);
-    s.height = LoadLittleEndian<double>(at + 8);
+    const auto distance = LoadLittleEndian<double>(at);
+    const auto height = LoadLittleEndian<double>(at + 8);
     const auto type = LoadLittleEndian<std::int32_t>(at + 16);
-    if (!std::isfinite(s.distance)) in.FailAt(offset, notFinite(s.distance));
-    if (!std::isfinite(s.height)) in.FailAt(offset + 8, notFinite(s.height));
-    if (!IsProfileDistance(s.distance)) in.FailAt(offset, outsideProfile("sample"));
-    s.terrainType.type =
-        type >= 0 && type <= FTerrainType::kOtherReflective ? type : FTerrainType::kOtherReflective;
+    if (!std::isfinite(distance)) in.FailAt(offset, notFinite(distance));
+    if (!std::isfinite(height)) in.FailAt(offset + 8, notFinite(height));
+    if (!IsProfileDistance(distance)) in.FailAt(offset, outsideProfile("sample"));
+    samples.emplace_back(
+        distance, height,
+        FTerrainType(type >= 0 && type <= FTerrainType::kOtherReflective ? type
+                                                                         : FTerrainType::kOtherReflective));
   }
   return samples;
 }
 
 // Versions 1 and 2: one pointer object per sample.
-std::vector<FSample> readSamplePointers(ObjectReader& in) {
+FSampleArray readSamplePointers(ObjectReader& in) {
   const std::size_t count = in.ReadCount("profile samples");
-  std::vector<FSample> samples;
+  FSampleArray samples;
   for (std::size_t i = 0; i < count; ++i) {
     const auto sample = readOwnedPtr<FSample>(in);
     if (!sample) in.Fail("Invalid sample found");
@@ -143,7 +146,7 @@ void StreamTraits<FSampleList>::Write(ObjectWriter& out, const FSampleList& list
 
 void StreamTraits<FSampleList>::Read(ObjectReader& in, FSampleList& list, std::int32_t version) {
   if (version == 1) in.SkipF64(2);
-  std::vector<FSample> samples = version >= 3 ? readSampleArray(in) : readSamplePointers(in);
+  FSampleArray samples = version >= 3 ? readSampleArray(in) : readSamplePointers(in);
   // A profile stored in order is taken as it is. Any other order is sorted first: added in their
   // order, each sample goes to the end of the list, where adding one out of order would cost a
   // shift of the whole list. The stable sort keeps the file's order among equal samples, so that

@@ -366,6 +366,45 @@ TEST_F(SaveTest, LargeProfilesLoadBackWhole) {
   EXPECT_EQ(samples::Dump(*loaded), samples::Dump(*project));
 }
 
+// A project read from a large file keeps its profiles and paths in the memory of the load: they
+// read back whole, and live on after it like any others (edited, copied, deleted, saved again).
+TEST_F(SaveTest, ALargeProjectLivesOnAfterItsLoad) {
+  MwProject project;
+  for (int i = 0; i <= 600; ++i)
+    project.mwoList.push_back(std::make_unique<MwNormalSite>("S" + std::to_string(i)));
+  for (int i = 0; i < 600; ++i) {
+    auto path = std::make_unique<MwNormalPath>();
+    path->siteAName = "S" + std::to_string(i), path->siteBName = "S" + std::to_string(i + 1);
+    path->geo.distance = 30.0;
+    samples::FillProfile(path->geo.grazingAngle.profile, 30.0, 400);
+    project.mwoList.push_back(std::move(path));
+  }
+  project.ListChanged();
+  SaveProject(project, file);
+  ASSERT_GT(std::filesystem::file_size(file), std::uintmax_t(4) << 20) << "large enough for a load arena";
+
+  auto loaded = LoadProject(file);
+  EXPECT_EQ(ReadFileBytes(file), WriteProjectBytes(*loaded));
+  for (unsigned i = 0; i < 600; i += 7) {
+    FSampleList& profile = loaded->GetPath(i)->geo.grazingAngle.profile;
+    FSampleList& expected = project.GetPath(i)->geo.grazingAngle.profile;
+    for (FSampleList* p : {&profile, &expected}) {
+      p->Add(FSample(12.3456, 99.0, FTerrainType(3)));
+      p->Delete(0.0, 1.0);
+    }
+  }
+  FSampleList copy = loaded->GetPath(5u)->geo.grazingAngle.profile;
+  FSampleList expectedCopy = project.GetPath(5u)->geo.grazingAngle.profile;
+  loaded->mwoList.erase(loaded->mwoList.end() - 300, loaded->mwoList.end());
+  project.mwoList.erase(project.mwoList.end() - 300, project.mwoList.end());
+  loaded->ListChanged(), project.ListChanged();
+  EXPECT_EQ(samples::Dump(*loaded), samples::Dump(project));
+  EXPECT_EQ(WriteProjectBytes(*loaded), WriteProjectBytes(project));
+  loaded.reset();
+  EXPECT_EQ(samples::Dump(copy), samples::Dump(expectedCopy))
+      << "a copy made from the loaded profile outlives the project";
+}
+
 // A file size limit makes writes fail as a full disk does.
 TEST_F(SaveTest, AFullDiskLeavesTheOldFile) {
   MwProject small;

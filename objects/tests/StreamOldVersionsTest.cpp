@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 #include "ModelSamples.h"
 #include "objects/MwProjectFile.h"
@@ -516,7 +517,7 @@ TEST(OldVersions, CalculationRecords) {
 }
 
 // Version 2 of the profile: every sample a pointer object of its own with its terrain embedded.
-void ProfileVersion2(ObjectWriter& out, const std::vector<FSample>& samples,
+void ProfileVersion2(ObjectWriter& out, std::span<const FSample> samples,
                      const FPrimaryList<FSampleObject>& objects) {
   out.WriteCount(samples.size());
   for (const FSample& s : samples) {
