@@ -1,18 +1,45 @@
 #include "platform/BinaryStream.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <stdexcept>
 
 #include "platform/XMsg.h"
 
 static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
 
-// The buffer grows by at least half of what it holds, so that a large file costs few moves of
-// the bytes written so far.
-char* BinaryWriter::Extend(std::size_t count) {
-  spill();
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+// Smaller buffers gain nothing from huge pages.
+constexpr std::size_t kHugeFrom = std::size_t(4) << 20;
+
+}  // namespace
+
+// The buffer doubles, so that a large file costs few moves of the bytes written so far. A large
+// buffer is taken in huge pages where the system allows (advice on memory not yet touched), so
+// that filling it costs a page fault per 2 MiB instead of one per 4 KiB.
+void BinaryWriter::grow(std::size_t count) {
   const std::size_t size = _data.size();
-  if (_data.capacity() - size < count) _data.reserve(std::max(size + count, size + size / 2 + 4096));
+  if (count > _data.max_size() - size) throw std::length_error("BinaryWriter");
+  const std::size_t capacity = std::max({size + count, 2 * _data.capacity(), std::size_t(256)});
+  if (capacity < kHugeFrom) return _data.reserve(capacity);
+  std::string larger;
+  larger.reserve(capacity);
+  const auto start = reinterpret_cast<std::uintptr_t>(larger.data());
+  const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t end = (start + capacity) & ~(kHugePage - 1);
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+  larger.append(_data);
+  _data.swap(larger);
+}
+
+char* BinaryWriter::Extend(std::size_t count) {
+  room(count);
+  const std::size_t size = _data.size();
   _data.resize(size + count);
   return _data.data() + size;
 }
@@ -25,14 +52,14 @@ void BinaryWriter::Flush() {
 
 template <typename T>
 void BinaryWriter::writeLittleEndian(T v) {
-  spill();
+  room(sizeof(T));
   char bytes[sizeof(T)];
   StoreLittleEndian(bytes, v);
   _data.append(bytes, sizeof(T));
 }
 
 void BinaryWriter::WriteU8(std::uint8_t v) {
-  spill();
+  room(1);
   _data.push_back(char(v));
 }
 void BinaryWriter::WriteI16(std::int16_t v) { writeLittleEndian(v); }

@@ -68,7 +68,7 @@ class BinaryWriter {
   // A 32-bit byte count followed by the bytes (UTF-8 text).
   void WriteString(std::string_view s);
   void WriteBytes(std::string_view bytes) {
-    spill();
+    room(bytes.size());
     _data.append(bytes);
   }
   // `count` new bytes at the end, for the caller to fill (StoreLittleEndian); valid until the
@@ -87,10 +87,13 @@ class BinaryWriter {
   template <typename T>
   void writeLittleEndian(T v);
 
-  // A full block goes to the sink before more is added.
-  void spill() {
+  // Room for `count` more bytes: a full block goes to the sink first; without a sink the buffer
+  // grows.
+  void room(std::size_t count) {
     if (_sink && _data.size() >= kBlock) Flush();
+    if (_data.capacity() - _data.size() < count) grow(count);
   }
+  void grow(std::size_t count);
 
   ByteSink _sink;
   std::string _data;
