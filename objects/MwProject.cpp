@@ -22,7 +22,10 @@ bool usesSite(MwPath& path, const std::string& siteName) {
 // trimming against 0 km would throw away an imported profile.
 void TrimProfile(FSampleList& profile, double distance, bool objectsToo) {
   if (!(distance > 0.0)) return;
-  std::erase_if(profile.samples, [&](const FSample& s) { return s.distance > distance; });
+  // The samples are in distance order: those beyond the end are the tail.
+  const auto beyond = std::partition_point(profile.samples.begin(), profile.samples.end(),
+                                           [&](const FSample& s) { return s.distance <= distance; });
+  profile.samples.erase(beyond, profile.samples.end());
   if (objectsToo)
     std::erase_if(profile.objects, [&](const auto& o) { return o->distance + o->width / 2.0 > distance; });
 }
