@@ -5,7 +5,36 @@
 #include <atomic>
 #include <cstdint>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SD_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SD_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef SD_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// The leak checker looks for pointers to heap blocks only in memory it knows: the chunks, which
+// hold the model's pointers to its strings and lists, are shown to it while they are mapped.
+void showToLeakChecker(void* at, std::size_t size) {
+#ifdef SD_LEAK_CHECKED
+  __lsan_register_root_region(at, size);
+#else
+  static_cast<void>(at), static_cast<void>(size);
+#endif
+}
+
+void hideFromLeakChecker(void* at, std::size_t size) {
+#ifdef SD_LEAK_CHECKED
+  __lsan_unregister_root_region(at, size);
+#else
+  static_cast<void>(at), static_cast<void>(size);
+#endif
+}
 
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 // What operator new promises, and so what every block gets.
@@ -25,7 +54,9 @@ struct ArenaChunk {
   // Null when the system maps no more memory.
   static ArenaChunk* Map(std::size_t size);
   void Release() noexcept {
-    if (live.fetch_sub(1, std::memory_order_acq_rel) == 1) ::munmap(this, size);
+    if (live.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    hideFromLeakChecker(this, size);
+    ::munmap(this, size);
   }
 };
 
@@ -56,6 +87,7 @@ ArenaChunk* ArenaChunk::Map(std::size_t size) {
   ::madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
   ArenaChunk* chunk = new (reinterpret_cast<void*>(start)) ArenaChunk;
   chunk->size = size;
+  showToLeakChecker(chunk, size);
   return chunk;
 }
 
@@ -69,8 +101,10 @@ LoadArena::~LoadArena() {
   // release below.
   const std::size_t kept = roundUp(_used, kHugePage);
   if (kept < _chunk->size) {
+    hideFromLeakChecker(_chunk, _chunk->size);
     ::munmap(reinterpret_cast<char*>(_chunk) + kept, _chunk->size - kept);
     _chunk->size = kept;
+    showToLeakChecker(_chunk, kept);
   }
   _chunk->Release();
 }
