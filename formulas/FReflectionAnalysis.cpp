@@ -170,12 +170,12 @@ void FReflectionAnalysis::calculateSegment() {
     write(_log, "\n    k factor             = ", k, "\n    =====================================\n");
     if (_currentAreaSet) _currentArea = FReflectionArea();
     _currentAreaSet = false;
-    // A fresh record of this k; the area list keeps its storage from the previous one.
-    auto areas = std::move(_currentData.areas);
-    areas.clear();
-    _currentData = FReflectionAnalysisData();
-    _currentData.areas = std::move(areas);
+    // A fresh record of this k, made in place: the area list and the text keep their storage.
+    _currentData.areas.clear();
+    _currentData.text.clear();
     _currentData.kFactor = k;
+    _currentData.criticalDistance = _currentData.fresnelRadius = _currentData.fresnelMargin = 0;
+    _currentData.lineOfSight = true;
     _reflectionDistance = _areaStart = _areaEnd = 0;
 
     segmentPlane();
