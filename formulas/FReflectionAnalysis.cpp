@@ -198,7 +198,10 @@ void FReflectionAnalysis::calculateSegment() {
     try {
       if (!waterAtEnd) {
         GetReflectionArea();
-        shielded(true);
+        // An area outside the segment (bounds 0 and 0) leaves only position 0 to scan, where a
+        // visible stretch would start and end at 0: no area. The scan is needed there only for
+        // its log, or to make the sight table of this k, whose errors it raises.
+        if (_log || _areaStart != 0 || _areaEnd != 0 || _sightTable == kNoTable) shielded(true);
         if (_log || !_currentData.areas.empty()) reflectiveTerrain();
       } else if (_x1 <= _reflectionDistance && _reflectionDistance <= _x2) {
         // Water reflects at the one geometric point only.
