@@ -154,6 +154,12 @@ void FReflectionAnalysis::calculateSegment() {
     addKFactor(_nominalKFactor);
     addKFactor(_minimumKFactor);
     _kFactorsListed = true;
+    _kLow = _kHigh = 0;
+    for (const double k : _kFactors) {
+      if (!(k > 0 && k < kInfinity)) continue;
+      _kLow = _kLow == 0 ? k : std::min(_kLow, k);
+      _kHigh = std::max(_kHigh, k);
+    }
   }
   // The planes of the segment do not depend on k: each is worked out at the first k and taken
   // from there at the others.
@@ -196,8 +202,13 @@ void FReflectionAnalysis::calculateSegment() {
     log.Line("Relflection distance", _reflectionDistance, "km");
 
     try {
-      if (!waterAtEnd) {
+      if (!waterAtEnd && _planes.reflectOutside && !_log && _kLow <= k && k <= _kHigh) {
+        // Both tilted planes reflect beyond the same end of the segment at this k: the area lies
+        // outside it (bounds 0 and 0), found without their reflection points.
+        if (_sightTable == kNoTable) shielded(true);
+      } else if (!waterAtEnd) {
         GetReflectionArea();
+        if (!_planes.boundKnown && _planes.raised.known && _planes.lowered.known) boundTiltedPoints();
         // An area outside the segment (bounds 0 and 0) leaves only position 0 to scan, where a
         // visible stretch would start and end at 0: no area. The scan is needed there only for
         // its log, or to make the sight table of this k, whose errors it raises.
@@ -398,6 +409,7 @@ void FReflectionAnalysis::GetReflectionArea() {
   if (_planes.baseTilt != tilt) {
     _planes.raised = _planes.lowered = Plane();
     _planes.baseTilt = tilt;
+    _planes.boundKnown = _planes.reflectOutside = false;
   }
   if (!_planes.deltaKnown) {
     _planes.delta = tiltAngle(_x2 - _x1);
@@ -440,6 +452,71 @@ void FReflectionAnalysis::GetReflectionArea() {
   _reflectionDistance = reflectionDistance;
   _heightA = heightA;
   _heightB = heightB;
+}
+
+bool FReflectionAnalysis::pointRange(const Plane& plane, double& low, double& high) const {
+  // Q = 25.5 k (h1 + h2) / d^2 moves with k one way: at the ends of the k range it is worked out
+  // as the reflection point works it out, and rounds to nothing outside them in between. Away
+  // from 0 and -1, where the point fails or its arithmetic loses its accuracy.
+  const double d2 = _distance * _distance;
+  const double qAtLow = _kLow * 51 * (plane.heightA + plane.heightB) * 0.5 / d2;
+  const double qAtHigh = _kHigh * 51 * (plane.heightA + plane.heightB) * 0.5 / d2;
+  if (!std::isfinite(qAtLow) || !std::isfinite(qAtHigh)) return false;
+  const double qFrom = std::min(qAtLow, qAtHigh), qTo = std::max(qAtLow, qAtHigh);
+  if (!(qFrom > 0 || qTo < 0) || !(qFrom > -0.99 || qTo < -1.01)) return false;
+  // With t = Q / (1 + Q), which grows with Q on either side of -1: V = q t, and the series'
+  // argument V^2 / (1 + Q) = q^2 t^2 (1 - t); t^2 (1 - t) is largest at t = 2/3 and smallest at 0
+  // between its ends.
+  const double q = plane.asymmetry;
+  const double tFrom = qFrom / (1 + qFrom), tTo = qTo / (1 + qTo);
+  const auto cubic = [](double t) { return t * t * (1 - t); };
+  double fFrom = std::min(cubic(tFrom), cubic(tTo)), fTo = std::max(cubic(tFrom), cubic(tTo));
+  if (tFrom < 2.0 / 3 && 2.0 / 3 < tTo) fTo = std::max(fTo, 4.0 / 27);
+  if (tFrom < 0 && 0 < tTo) fFrom = std::min(fFrom, 0.0);
+  const double wFrom = q * q * fFrom, wTo = q * q * fTo;
+  // The series 1 + w + 3 w^2 + 12 w^3 + 48 w^4 falls down to about 0.8976 at w = -0.1771 and
+  // rises on either side.
+  const auto series = [](double w) { return 1 + w + 3 * w * w + 12 * w * w * w + 48 * w * w * w * w; };
+  const double largest = std::max(series(wFrom), series(wTo));
+  const double smallest = wFrom >= -0.1 ? series(wFrom) : wTo <= -0.2 ? series(wTo) : 0.89;
+  // Z = V times the series, the two bounded apart.
+  const double vFrom = std::min(q * tFrom, q * tTo), vTo = std::max(q * tFrom, q * tTo);
+  double zFrom = std::min({vFrom * smallest, vFrom * largest, vTo * smallest, vTo * largest});
+  double zTo = std::max({vFrom * smallest, vFrom * largest, vTo * smallest, vTo * largest});
+  // Room for the rounding of the point's own arithmetic, many times over: its terms are no larger
+  // than these.
+  const double w = std::max(std::fabs(wFrom), std::fabs(wTo));
+  const double terms =
+      std::max(std::fabs(vFrom), std::fabs(vTo)) * (1 + w + 3 * w * w + 12 * w * w * w + 48 * w * w * w * w);
+  if (!(terms < 1e12)) return false;
+  zFrom -= 1e-9 * (1 + terms);
+  zTo += 1e-9 * (1 + terms);
+  // The point fails where Z is -1.
+  if (!(zTo < -1 || zFrom > -1)) return false;
+  low = _distance * 0.5 * (1 + zFrom);
+  high = _distance * 0.5 * (1 + zTo);
+  return true;
+}
+
+void FReflectionAnalysis::boundTiltedPoints() {
+  _planes.boundKnown = true;
+  _planes.reflectOutside = false;
+  // A plane with the antennas on either side of it bounds no area, whatever the other gives;
+  // the other's reflection point is still worked out, and must not fail.
+  double low = kInfinity, high = -kInfinity;
+  bool degenerate = false;
+  for (const Plane* plane : {&_planes.raised, &_planes.lowered}) {
+    if (plane->heightA + plane->heightB == 0) {
+      degenerate = true;
+      continue;
+    }
+    double from = 0, to = 0;
+    if (!pointRange(*plane, from, to)) return;
+    low = std::min(low, from);
+    high = std::max(high, to);
+  }
+  const double room = 1e-9 * _distance;  // for the rounding of d / 2 (1 + Z)
+  _planes.reflectOutside = degenerate || high + room < _x1 || low - room > _x2;
 }
 
 // --- what the antennas see -------------------------------------------------------------------
