@@ -19,6 +19,7 @@ constexpr double kNoBulgeK = 1e6;         // a k factor that makes the earth pra
 constexpr double kNearEnd = 0.1;          // km: points closer to a path end are no reflection points
 constexpr double kFirstZoneUnset = 9999;  // start of the search for the smallest clearance ratio
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNoBulge = -kInfinity;  // where FEarthBulge refuses the distances
 
 // The k factors that every path is analysed at, before its nominal and minimum k.
 constexpr double kListedKFactors[] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.33, 1.5, 1.75, 2.0, 2.5, 5.0};
@@ -101,6 +102,9 @@ const double& FReflectionAnalysis::Calculate() {
   _altitudeB = last->height;
 
   _sightTables.clear();
+  _unitBulges.clear();
+  _sortedProfile = std::is_sorted(_profile.samples.begin(), _profile.samples.end(),
+                                  [](const FSample& a, const FSample& b) { return a.distance < b.distance; });
   _sightTable = kNoTable;
   _sightTableAt.clear();
   _kIndex = kNoTable;
@@ -165,7 +169,7 @@ void FReflectionAnalysis::calculateSegment() {
   // from there at the others.
   _planes.start(_x1, _y1, _x2, _y2);
   if (_sightTableAt.size() < _kFactors.size()) _sightTableAt.resize(_kFactors.size(), kNoTable);
-  const bool waterAtEnd = _profile.GetTerrain(_x2) == FTerrainType::kSeaLakeRiver;
+  const bool waterAtEnd = terrainAt(_x2) == FTerrainType::kSeaLakeRiver;
 
   const FLog log(_log, 21);
   for (std::size_t kIndex = 0; kIndex < _kFactors.size(); ++kIndex) {
@@ -582,11 +586,23 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::findSightTable() {
   table.towardsB.assign(count, kInfinity);
   const std::size_t inner = count > 2 ? count - 1 : 1;  // the inner samples are 1 .. inner - 1
 
+  // The bulge at k is the bulge at k 1 divided by k, as FEarthBulge works it out: the samples'
+  // bulges at k 1 serve every table. Inputs that FEarthBulge refuses go through it for its error.
+  if (_unitBulges.size() != count) {
+    _unitBulges.assign(count, 0);
+    _unitBulgesUsable = true;
+    for (std::size_t i = 1; i < inner; ++i) {
+      const double s = samples[i].distance;
+      _unitBulgesUsable = _unitBulgesUsable && s >= 0 && _distance - s >= 0;
+      _unitBulges[i] = EarthBulge(s, _distance - s, 1);
+    }
+  }
   std::vector<double> at(count);    // km, the inner samples' distances
   std::vector<double> tops(count);  // m, the inner samples raised by their bulge
+  const bool unitBulges = _unitBulgesUsable && _kFactor > 0;
   for (std::size_t i = 1; i < inner; ++i) {
     at[i] = samples[i].distance;
-    tops[i] = samples[i].height + bulge(at[i], _kFactor);
+    tops[i] = samples[i].height + (unitBulges ? _unitBulges[i] / _kFactor : bulge(at[i], _kFactor));
   }
   const double topOfA = topA(), topOfB = topB(), distance = _distance;
   // A sample at the foot of an antenna blocks every ray when it rises above the antenna's top.
@@ -608,6 +624,21 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::findSightTable() {
     towardsB[i] = shallowest;
   }
   return _sightTables.emplace_back(std::move(table));
+}
+
+std::int32_t FReflectionAnalysis::terrainAt(double x) const {
+  // FSampleList::GetTerrain, with the samples before x counted from the current segment.
+  const auto& samples = _profile.samples;
+  if (!_sortedProfile) return _profile.GetTerrain(x);
+  std::size_t i = samplesBefore(x, false);
+  if (i == samples.size()) return FTerrainType::kNotKnown;
+  if (samples[i].distance == x) {
+    // The first sample's distance starts no stretch unless a second sample shares it.
+    if (i == 0 && !(samples.size() > 1 && samples[1].distance == x)) return FTerrainType::kNotKnown;
+    while (i + 1 < samples.size() && samples[i + 1].distance == x) ++i;
+    return samples[i].terrainType.type;
+  }
+  return i == 0 ? FTerrainType::kNotKnown : samples[i].terrainType.type;
 }
 
 inline std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
@@ -739,7 +770,7 @@ void FReflectionAnalysis::reflectiveTerrain() {
     const double end = area.areaEnd.distance;
     if (start == end) {
       write(_log, "    Area number ", n, " is a single reflection point.\n");
-      if (reflective(_profile.GetTerrain(start))) {
+      if (reflective(terrainAt(start))) {
         area.areaOpen = true;
         collectPoint(area);
       }
@@ -749,7 +780,7 @@ void FReflectionAnalysis::reflectiveTerrain() {
     // Water anywhere in the area reflects at the geometric point only.
     bool water = false;
     for (std::size_t i = 0; !water && start + 0.01 + double(i) * kStep < end; ++i)
-      water = _profile.GetTerrain(start + 0.01 + double(i) * kStep) == FTerrainType::kSeaLakeRiver;
+      water = terrainAt(start + 0.01 + double(i) * kStep) == FTerrainType::kSeaLakeRiver;
     if (water) {
       FReflectionArea point = area;
       point.areaStart.distance = point.areaEnd.distance = area.reflectionPoint.distance;
@@ -772,7 +803,7 @@ void FReflectionAnalysis::reflectiveTerrain() {
     std::size_t i = 0;
     for (; at(i) < end; ++i) {
       const double x = at(i);
-      const std::int32_t terrain = _profile.GetTerrain(x);
+      const std::int32_t terrain = terrainAt(x);
       if (!run.areaOpen) {
         if (reflective(terrain)) {
           run.areaStart.distance = x;
@@ -943,6 +974,7 @@ void FReflectionAnalysis::calculateCritical() {
   // record, taken from there for the others.
   std::vector<double> zones;
   std::vector<double> clearances;  // m, sight line less zone radius less terrain, per sample
+  std::vector<double> unitBulges;  // m, the bulge at k 1, per sample (the bulge at k is it / k)
   bool first = true;
   for (const auto& record : _results->entries) {
     record->lineOfSight = !record->areas.empty();
@@ -955,10 +987,13 @@ void FReflectionAnalysis::calculateCritical() {
       if (first) {
         zones.push_back(FFresnelZone(f, _distance, s, nullptr).Calculate());
         clearances.push_back(sightLine(s) - zones.back() - sample.height);
+        unitBulges.push_back(s >= 0 && _distance - s >= 0 ? EarthBulge(s, _distance - s, 1) : kNoBulge);
       }
       const double zone = zones[next];
+      const double k = record->kFactor;
+      const double earth = unitBulges[next] != kNoBulge && k > 0 ? unitBulges[next] / k : bulge(s, k);
       // sight line - zone - terrain - bulge, in that order
-      const double below = clearances[next++] - bulge(s, record->kFactor);
+      const double below = clearances[next++] - earth;
       if (zone == 0) continue;
       const double ratio = (zone + below) / zone;  // clearance in first zone radii
       if (ratio < smallest) {

@@ -207,6 +207,8 @@ class FReflectionAnalysis : public FReflectionDistance {
   // The number of samples before x (atToo: at or before x).
   std::size_t samplesBefore(double x, bool atToo) const;
   std::size_t searchSamplesBefore(double x, bool atToo) const;
+  // The terrain class at x, as FSampleList::GetTerrain gives it.
+  std::int32_t terrainAt(double x) const;
   const SightTable& sightTable();
   const SightTable& findSightTable();
   // The sight tests at x with the ground there (groundAt(x)) already known.
@@ -227,6 +229,9 @@ class FReflectionAnalysis : public FReflectionDistance {
   void logArea(const FReflectionArea& area) const;
 
   std::vector<SightTable> _sightTables;
+  std::vector<double> _unitBulges;         // m, per sample, the bulge at k 1, for the sight tables
+  bool _unitBulgesUsable = false;          // every inner sample lies within the path
+  bool _sortedProfile = false;             // the samples' distances never fall
   std::size_t _sightTable = kNoTable;      // the table of _kFactor, when known
   std::vector<std::size_t> _sightTableAt;  // per k position, its table once made
   std::size_t _kIndex = kNoTable;          // the k position of the segment loop
