@@ -19,7 +19,6 @@ constexpr double kNoBulgeK = 1e6;         // a k factor that makes the earth pra
 constexpr double kNearEnd = 0.1;          // km: points closer to a path end are no reflection points
 constexpr double kFirstZoneUnset = 9999;  // start of the search for the smallest clearance ratio
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kNoBulge = -kInfinity;  // where FEarthBulge refuses the distances
 
 // The k factors that every path is analysed at, before its nominal and minimum k.
 constexpr double kListedKFactors[] = {0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.33, 1.5, 1.75, 2.0, 2.5, 5.0};
@@ -970,42 +969,45 @@ void FReflectionAnalysis::calculateCritical() {
   const double nearA = ((f * _diameterA + 2.6) / 300) / f;
   const double nearB = ((f * _diameterB + 2.6) / 300) / f;
 
-  // The first zone's radius (m) at each sample does not depend on k: worked out for the first
-  // record, taken from there for the others.
-  std::vector<double> zones;
-  std::vector<double> clearances;  // m, sight line less zone radius less terrain, per sample
-  std::vector<double> unitBulges;  // m, the bulge at k 1, per sample (the bulge at k is it / k)
-  bool first = true;
+  // What does not depend on k, worked out for the first record and taken from there for the
+  // others: per sample outside the near fields, the first zone's radius (m), the sight line less
+  // that radius less the terrain (m), and the bulge at k 1 (m; the bulge at k is it / k, where
+  // FEarthBulge takes the distances). Neither can fail inside the near fields' bounds.
+  struct Point {
+    double s, zone, clearance, unitBulge;
+  };
+  std::vector<Point> points;
+  bool pointsKnown = false, unitBulges = true;
   for (const auto& record : _results->entries) {
     record->lineOfSight = !record->areas.empty();
+    if (!pointsKnown) {
+      pointsKnown = true;
+      for (const auto& sample : samples) {
+        const double s = sample.distance;
+        if (s < nearA || s > _distance - nearB) continue;
+        const double zone = FFresnelZone(f, _distance, s, nullptr).Calculate();
+        points.push_back({s, zone, sightLine(s) - zone - sample.height, EarthBulge(s, _distance - s, 1)});
+        unitBulges = unitBulges && s >= 0 && _distance - s >= 0;
+      }
+    }
+    const double k = record->kFactor;
+    const bool divided = unitBulges && k > 0;
     double smallest = kFirstZoneUnset;
     double distance = 0, margin = 0, radius = 0;
-    std::size_t next = 0;
-    for (const auto& sample : samples) {
-      const double s = sample.distance;
-      if (s < nearA || s > _distance - nearB) continue;
-      if (first) {
-        zones.push_back(FFresnelZone(f, _distance, s, nullptr).Calculate());
-        clearances.push_back(sightLine(s) - zones.back() - sample.height);
-        unitBulges.push_back(s >= 0 && _distance - s >= 0 ? EarthBulge(s, _distance - s, 1) : kNoBulge);
-      }
-      const double zone = zones[next];
-      const double k = record->kFactor;
-      const double earth = unitBulges[next] != kNoBulge && k > 0 ? unitBulges[next] / k : bulge(s, k);
+    for (const Point& p : points) {
       // sight line - zone - terrain - bulge, in that order
-      const double below = clearances[next++] - earth;
-      if (zone == 0) continue;
-      const double ratio = (zone + below) / zone;  // clearance in first zone radii
+      const double below = p.clearance - (divided ? p.unitBulge / k : bulge(p.s, k));
+      if (p.zone == 0) continue;
+      const double ratio = (p.zone + below) / p.zone;  // clearance in first zone radii
       if (ratio < smallest) {
         smallest = ratio;
-        distance = s;
+        distance = p.s;
         margin = below;
-        radius = zone;
+        radius = p.zone;
       }
     }
     record->criticalDistance = distance;
     record->fresnelMargin = margin;
     record->fresnelRadius = radius;
-    first = false;
   }
 }
