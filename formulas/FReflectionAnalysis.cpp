@@ -741,6 +741,18 @@ bool FReflectionAnalysis::shielded(bool area) {
 // --- the areas -----------------------------------------------------------------------------------
 
 void FReflectionAnalysis::reflectiveTerrain() {
+  // The usual case, one single point seen from both antennas, is decided where it lies: it stays,
+  // open, on reflective ground, and goes otherwise (a point at 0 is none). Only the log needs
+  // the steps below for it.
+  if (!_log && _currentData.areas.size() == 1) {
+    FReflectionArea& point = *_currentData.areas.front();
+    const double at = point.areaStart.distance;
+    if (!point.shielded && at == point.areaEnd.distance) {
+      point.areaOpen = true;
+      if (at == 0 || !reflective(terrainAt(at))) _currentData.FlushReflectionArea();
+      return;
+    }
+  }
   write(_log, "\n    Analyzing the reflection areas/points...\n",
         "    =========================================\n\n",
         "    Number of areas      = ", _currentData.areas.size(), "\n");
