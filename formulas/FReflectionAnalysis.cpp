@@ -645,6 +645,15 @@ inline std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) cons
   const auto& samples = _profile.samples;
   const std::size_t i = _segmentIndex;
   if (i > 0 && i < samples.size() && samples[i - 1].distance < x && x < samples[i].distance) return i;
+  // At either end of the current segment, with no other sample there and the path's first two
+  // samples before it: the sample there counts with x only.
+  if (i > 1 && i < samples.size() && samples[0].distance < x && samples[1].distance < x) {
+    if (x == samples[i - 1].distance && samples[i - 2].distance < x && x < samples[i].distance)
+      return atToo ? i : i - 1;
+    if (x == samples[i].distance && samples[i - 1].distance < x &&
+        (i + 1 == samples.size() || x < samples[i + 1].distance))
+      return atToo ? i + 1 : i;
+  }
   // Before the second sample (an area that lies outside its segment is tested at 0).
   if (samples.size() > 1 && (atToo ? x < samples[1].distance : x <= samples[1].distance))
     return (atToo ? samples[0].distance <= x : samples[0].distance < x) ? 1 : 0;
