@@ -101,6 +101,9 @@ const double& FReflectionAnalysis::Calculate() {
   _altitudeB = last->height;
 
   _sightTables.clear();
+  _unitBulges.clear();
+  _sortedProfile = std::is_sorted(_profile.samples.begin(), _profile.samples.end(),
+                                  [](const FSample& a, const FSample& b) { return a.distance < b.distance; });
   _sightTable = kNoTable;
   _sightTableAt.clear();
   _kIndex = kNoTable;
@@ -154,12 +157,18 @@ void FReflectionAnalysis::calculateSegment() {
     addKFactor(_nominalKFactor);
     addKFactor(_minimumKFactor);
     _kFactorsListed = true;
+    _kLow = _kHigh = 0;
+    for (const double k : _kFactors) {
+      if (!(k > 0 && k < kInfinity)) continue;
+      _kLow = _kLow == 0 ? k : std::min(_kLow, k);
+      _kHigh = std::max(_kHigh, k);
+    }
   }
   // The planes of the segment do not depend on k: each is worked out at the first k and taken
   // from there at the others.
   _planes.start(_x1, _y1, _x2, _y2);
   if (_sightTableAt.size() < _kFactors.size()) _sightTableAt.resize(_kFactors.size(), kNoTable);
-  const bool waterAtEnd = _profile.GetTerrain(_x2) == FTerrainType::kSeaLakeRiver;
+  const bool waterAtEnd = terrainAt(_x2) == FTerrainType::kSeaLakeRiver;
 
   const FLog log(_log, 21);
   for (std::size_t kIndex = 0; kIndex < _kFactors.size(); ++kIndex) {
@@ -170,12 +179,12 @@ void FReflectionAnalysis::calculateSegment() {
     write(_log, "\n    k factor             = ", k, "\n    =====================================\n");
     if (_currentAreaSet) _currentArea = FReflectionArea();
     _currentAreaSet = false;
-    // A fresh record of this k; the area list keeps its storage from the previous one.
-    auto areas = std::move(_currentData.areas);
-    areas.clear();
-    _currentData = FReflectionAnalysisData();
-    _currentData.areas = std::move(areas);
+    // A fresh record of this k, made in place: the area list and the text keep their storage.
+    _currentData.areas.clear();
+    _currentData.text.clear();
     _currentData.kFactor = k;
+    _currentData.criticalDistance = _currentData.fresnelRadius = _currentData.fresnelMargin = 0;
+    _currentData.lineOfSight = true;
     _reflectionDistance = _areaStart = _areaEnd = 0;
 
     segmentPlane();
@@ -196,9 +205,17 @@ void FReflectionAnalysis::calculateSegment() {
     log.Line("Relflection distance", _reflectionDistance, "km");
 
     try {
-      if (!waterAtEnd) {
+      if (!waterAtEnd && _planes.reflectOutside && !_log && _kLow <= k && k <= _kHigh) {
+        // Both tilted planes reflect beyond the same end of the segment at this k: the area lies
+        // outside it (bounds 0 and 0), found without their reflection points.
+        if (_sightTable == kNoTable) shielded(true);
+      } else if (!waterAtEnd) {
         GetReflectionArea();
-        shielded(true);
+        if (!_planes.boundKnown && _planes.raised.known && _planes.lowered.known) boundTiltedPoints();
+        // An area outside the segment (bounds 0 and 0) leaves only position 0 to scan, where a
+        // visible stretch would start and end at 0: no area. The scan is needed there only for
+        // its log, or to make the sight table of this k, whose errors it raises.
+        if (_log || _areaStart != 0 || _areaEnd != 0 || _sightTable == kNoTable) shielded(true);
         if (_log || !_currentData.areas.empty()) reflectiveTerrain();
       } else if (_x1 <= _reflectionDistance && _reflectionDistance <= _x2) {
         // Water reflects at the one geometric point only.
@@ -395,6 +412,7 @@ void FReflectionAnalysis::GetReflectionArea() {
   if (_planes.baseTilt != tilt) {
     _planes.raised = _planes.lowered = Plane();
     _planes.baseTilt = tilt;
+    _planes.boundKnown = _planes.reflectOutside = false;
   }
   if (!_planes.deltaKnown) {
     _planes.delta = tiltAngle(_x2 - _x1);
@@ -437,6 +455,71 @@ void FReflectionAnalysis::GetReflectionArea() {
   _reflectionDistance = reflectionDistance;
   _heightA = heightA;
   _heightB = heightB;
+}
+
+bool FReflectionAnalysis::pointRange(const Plane& plane, double& low, double& high) const {
+  // Q = 25.5 k (h1 + h2) / d^2 moves with k one way: at the ends of the k range it is worked out
+  // as the reflection point works it out, and rounds to nothing outside them in between. Away
+  // from 0 and -1, where the point fails or its arithmetic loses its accuracy.
+  const double d2 = _distance * _distance;
+  const double qAtLow = _kLow * 51 * (plane.heightA + plane.heightB) * 0.5 / d2;
+  const double qAtHigh = _kHigh * 51 * (plane.heightA + plane.heightB) * 0.5 / d2;
+  if (!std::isfinite(qAtLow) || !std::isfinite(qAtHigh)) return false;
+  const double qFrom = std::min(qAtLow, qAtHigh), qTo = std::max(qAtLow, qAtHigh);
+  if (!(qFrom > 0 || qTo < 0) || !(qFrom > -0.99 || qTo < -1.01)) return false;
+  // With t = Q / (1 + Q), which grows with Q on either side of -1: V = q t, and the series'
+  // argument V^2 / (1 + Q) = q^2 t^2 (1 - t); t^2 (1 - t) is largest at t = 2/3 and smallest at 0
+  // between its ends.
+  const double q = plane.asymmetry;
+  const double tFrom = qFrom / (1 + qFrom), tTo = qTo / (1 + qTo);
+  const auto cubic = [](double t) { return t * t * (1 - t); };
+  double fFrom = std::min(cubic(tFrom), cubic(tTo)), fTo = std::max(cubic(tFrom), cubic(tTo));
+  if (tFrom < 2.0 / 3 && 2.0 / 3 < tTo) fTo = std::max(fTo, 4.0 / 27);
+  if (tFrom < 0 && 0 < tTo) fFrom = std::min(fFrom, 0.0);
+  const double wFrom = q * q * fFrom, wTo = q * q * fTo;
+  // The series 1 + w + 3 w^2 + 12 w^3 + 48 w^4 falls down to about 0.8976 at w = -0.1771 and
+  // rises on either side.
+  const auto series = [](double w) { return 1 + w + 3 * w * w + 12 * w * w * w + 48 * w * w * w * w; };
+  const double largest = std::max(series(wFrom), series(wTo));
+  const double smallest = wFrom >= -0.1 ? series(wFrom) : wTo <= -0.2 ? series(wTo) : 0.89;
+  // Z = V times the series, the two bounded apart.
+  const double vFrom = std::min(q * tFrom, q * tTo), vTo = std::max(q * tFrom, q * tTo);
+  double zFrom = std::min({vFrom * smallest, vFrom * largest, vTo * smallest, vTo * largest});
+  double zTo = std::max({vFrom * smallest, vFrom * largest, vTo * smallest, vTo * largest});
+  // Room for the rounding of the point's own arithmetic, many times over: its terms are no larger
+  // than these.
+  const double w = std::max(std::fabs(wFrom), std::fabs(wTo));
+  const double terms =
+      std::max(std::fabs(vFrom), std::fabs(vTo)) * (1 + w + 3 * w * w + 12 * w * w * w + 48 * w * w * w * w);
+  if (!(terms < 1e12)) return false;
+  zFrom -= 1e-9 * (1 + terms);
+  zTo += 1e-9 * (1 + terms);
+  // The point fails where Z is -1.
+  if (!(zTo < -1 || zFrom > -1)) return false;
+  low = _distance * 0.5 * (1 + zFrom);
+  high = _distance * 0.5 * (1 + zTo);
+  return true;
+}
+
+void FReflectionAnalysis::boundTiltedPoints() {
+  _planes.boundKnown = true;
+  _planes.reflectOutside = false;
+  // A plane with the antennas on either side of it bounds no area, whatever the other gives;
+  // the other's reflection point is still worked out, and must not fail.
+  double low = kInfinity, high = -kInfinity;
+  bool degenerate = false;
+  for (const Plane* plane : {&_planes.raised, &_planes.lowered}) {
+    if (plane->heightA + plane->heightB == 0) {
+      degenerate = true;
+      continue;
+    }
+    double from = 0, to = 0;
+    if (!pointRange(*plane, from, to)) return;
+    low = std::min(low, from);
+    high = std::max(high, to);
+  }
+  const double room = 1e-9 * _distance;  // for the rounding of d / 2 (1 + Z)
+  _planes.reflectOutside = degenerate || high + room < _x1 || low - room > _x2;
 }
 
 // --- what the antennas see -------------------------------------------------------------------
@@ -502,11 +585,23 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::findSightTable() {
   table.towardsB.assign(count, kInfinity);
   const std::size_t inner = count > 2 ? count - 1 : 1;  // the inner samples are 1 .. inner - 1
 
+  // The bulge at k is the bulge at k 1 divided by k, as FEarthBulge works it out: the samples'
+  // bulges at k 1 serve every table. Inputs that FEarthBulge refuses go through it for its error.
+  if (_unitBulges.size() != count) {
+    _unitBulges.assign(count, 0);
+    _unitBulgesUsable = true;
+    for (std::size_t i = 1; i < inner; ++i) {
+      const double s = samples[i].distance;
+      _unitBulgesUsable = _unitBulgesUsable && s >= 0 && _distance - s >= 0;
+      _unitBulges[i] = EarthBulge(s, _distance - s, 1);
+    }
+  }
   std::vector<double> at(count);    // km, the inner samples' distances
   std::vector<double> tops(count);  // m, the inner samples raised by their bulge
+  const bool unitBulges = _unitBulgesUsable && _kFactor > 0;
   for (std::size_t i = 1; i < inner; ++i) {
     at[i] = samples[i].distance;
-    tops[i] = samples[i].height + bulge(at[i], _kFactor);
+    tops[i] = samples[i].height + (unitBulges ? _unitBulges[i] / _kFactor : bulge(at[i], _kFactor));
   }
   const double topOfA = topA(), topOfB = topB(), distance = _distance;
   // A sample at the foot of an antenna blocks every ray when it rises above the antenna's top.
@@ -530,11 +625,35 @@ const FReflectionAnalysis::SightTable& FReflectionAnalysis::findSightTable() {
   return _sightTables.emplace_back(std::move(table));
 }
 
+std::int32_t FReflectionAnalysis::terrainAt(double x) const {
+  // FSampleList::GetTerrain, with the samples before x counted from the current segment.
+  const auto& samples = _profile.samples;
+  if (!_sortedProfile) return _profile.GetTerrain(x);
+  std::size_t i = samplesBefore(x, false);
+  if (i == samples.size()) return FTerrainType::kNotKnown;
+  if (samples[i].distance == x) {
+    // The first sample's distance starts no stretch unless a second sample shares it.
+    if (i == 0 && !(samples.size() > 1 && samples[1].distance == x)) return FTerrainType::kNotKnown;
+    while (i + 1 < samples.size() && samples[i + 1].distance == x) ++i;
+    return samples[i].terrainType.type;
+  }
+  return i == 0 ? FTerrainType::kNotKnown : samples[i].terrainType.type;
+}
+
 inline std::size_t FReflectionAnalysis::samplesBefore(double x, bool atToo) const {
   // Strictly inside the current segment: the samples up to its first, with x or without.
   const auto& samples = _profile.samples;
   const std::size_t i = _segmentIndex;
   if (i > 0 && i < samples.size() && samples[i - 1].distance < x && x < samples[i].distance) return i;
+  // At either end of the current segment, with no other sample there and the path's first two
+  // samples before it: the sample there counts with x only.
+  if (i > 1 && i < samples.size() && samples[0].distance < x && samples[1].distance < x) {
+    if (x == samples[i - 1].distance && samples[i - 2].distance < x && x < samples[i].distance)
+      return atToo ? i : i - 1;
+    if (x == samples[i].distance && samples[i - 1].distance < x &&
+        (i + 1 == samples.size() || x < samples[i + 1].distance))
+      return atToo ? i + 1 : i;
+  }
   // Before the second sample (an area that lies outside its segment is tested at 0).
   if (samples.size() > 1 && (atToo ? x < samples[1].distance : x <= samples[1].distance))
     return (atToo ? samples[0].distance <= x : samples[0].distance < x) ? 1 : 0;
@@ -631,6 +750,18 @@ bool FReflectionAnalysis::shielded(bool area) {
 // --- the areas -----------------------------------------------------------------------------------
 
 void FReflectionAnalysis::reflectiveTerrain() {
+  // The usual case, one single point seen from both antennas, is decided where it lies: it stays,
+  // open, on reflective ground, and goes otherwise (a point at 0 is none). Only the log needs
+  // the steps below for it.
+  if (!_log && _currentData.areas.size() == 1) {
+    FReflectionArea& point = *_currentData.areas.front();
+    const double at = point.areaStart.distance;
+    if (!point.shielded && at == point.areaEnd.distance) {
+      point.areaOpen = true;
+      if (at == 0 || !reflective(terrainAt(at))) _currentData.FlushReflectionArea();
+      return;
+    }
+  }
   write(_log, "\n    Analyzing the reflection areas/points...\n",
         "    =========================================\n\n",
         "    Number of areas      = ", _currentData.areas.size(), "\n");
@@ -659,7 +790,7 @@ void FReflectionAnalysis::reflectiveTerrain() {
     const double end = area.areaEnd.distance;
     if (start == end) {
       write(_log, "    Area number ", n, " is a single reflection point.\n");
-      if (reflective(_profile.GetTerrain(start))) {
+      if (reflective(terrainAt(start))) {
         area.areaOpen = true;
         collectPoint(area);
       }
@@ -669,7 +800,7 @@ void FReflectionAnalysis::reflectiveTerrain() {
     // Water anywhere in the area reflects at the geometric point only.
     bool water = false;
     for (std::size_t i = 0; !water && start + 0.01 + double(i) * kStep < end; ++i)
-      water = _profile.GetTerrain(start + 0.01 + double(i) * kStep) == FTerrainType::kSeaLakeRiver;
+      water = terrainAt(start + 0.01 + double(i) * kStep) == FTerrainType::kSeaLakeRiver;
     if (water) {
       FReflectionArea point = area;
       point.areaStart.distance = point.areaEnd.distance = area.reflectionPoint.distance;
@@ -692,7 +823,7 @@ void FReflectionAnalysis::reflectiveTerrain() {
     std::size_t i = 0;
     for (; at(i) < end; ++i) {
       const double x = at(i);
-      const std::int32_t terrain = _profile.GetTerrain(x);
+      const std::int32_t terrain = terrainAt(x);
       if (!run.areaOpen) {
         if (reflective(terrain)) {
           run.areaStart.distance = x;
@@ -859,38 +990,45 @@ void FReflectionAnalysis::calculateCritical() {
   const double nearA = ((f * _diameterA + 2.6) / 300) / f;
   const double nearB = ((f * _diameterB + 2.6) / 300) / f;
 
-  // The first zone's radius (m) at each sample does not depend on k: worked out for the first
-  // record, taken from there for the others.
-  std::vector<double> zones;
-  std::vector<double> clearances;  // m, sight line less zone radius less terrain, per sample
-  bool first = true;
+  // What does not depend on k, worked out for the first record and taken from there for the
+  // others: per sample outside the near fields, the first zone's radius (m), the sight line less
+  // that radius less the terrain (m), and the bulge at k 1 (m; the bulge at k is it / k, where
+  // FEarthBulge takes the distances). Neither can fail inside the near fields' bounds.
+  struct Point {
+    double s, zone, clearance, unitBulge;
+  };
+  std::vector<Point> points;
+  bool pointsKnown = false, unitBulges = true;
   for (const auto& record : _results->entries) {
     record->lineOfSight = !record->areas.empty();
+    if (!pointsKnown) {
+      pointsKnown = true;
+      for (const auto& sample : samples) {
+        const double s = sample.distance;
+        if (s < nearA || s > _distance - nearB) continue;
+        const double zone = FFresnelZone(f, _distance, s, nullptr).Calculate();
+        points.push_back({s, zone, sightLine(s) - zone - sample.height, EarthBulge(s, _distance - s, 1)});
+        unitBulges = unitBulges && s >= 0 && _distance - s >= 0;
+      }
+    }
+    const double k = record->kFactor;
+    const bool divided = unitBulges && k > 0;
     double smallest = kFirstZoneUnset;
     double distance = 0, margin = 0, radius = 0;
-    std::size_t next = 0;
-    for (const auto& sample : samples) {
-      const double s = sample.distance;
-      if (s < nearA || s > _distance - nearB) continue;
-      if (first) {
-        zones.push_back(FFresnelZone(f, _distance, s, nullptr).Calculate());
-        clearances.push_back(sightLine(s) - zones.back() - sample.height);
-      }
-      const double zone = zones[next];
+    for (const Point& p : points) {
       // sight line - zone - terrain - bulge, in that order
-      const double below = clearances[next++] - bulge(s, record->kFactor);
-      if (zone == 0) continue;
-      const double ratio = (zone + below) / zone;  // clearance in first zone radii
+      const double below = p.clearance - (divided ? p.unitBulge / k : bulge(p.s, k));
+      if (p.zone == 0) continue;
+      const double ratio = (p.zone + below) / p.zone;  // clearance in first zone radii
       if (ratio < smallest) {
         smallest = ratio;
-        distance = s;
+        distance = p.s;
         margin = below;
-        radius = zone;
+        radius = p.zone;
       }
     }
     record->criticalDistance = distance;
     record->fresnelMargin = margin;
     record->fresnelRadius = radius;
-    first = false;
   }
 }

@@ -155,6 +155,10 @@ class FReflectionAnalysis : public FReflectionDistance {
     Plane raised, lowered;
     bool deltaKnown = false;
     double delta = 0;
+    bool boundKnown = false;  // whether the tilted planes reflect outside, once both are known
+    // Both tilted planes reflect beyond the same end of the segment at every positive k of the
+    // list (or one bounds no area), and neither reflection point can fail there.
+    bool reflectOutside = false;
     bool of(double ax1, double ay1, double ax2, double ay2) const {
       return x1 == ax1 && y1 == ay1 && x2 == ax2 && y2 == ay2;
     }
@@ -179,6 +183,12 @@ class FReflectionAnalysis : public FReflectionDistance {
     double _slope = 0;
   };
 
+  // Decides _planes.reflectOutside from the known tilted planes.
+  void boundTiltedPoints();
+  // The range that the reflection point of a tilted plane keeps to at every k of _kLow .. _kHigh,
+  // widened for rounding; false where the point could fail at one of them or lose its accuracy
+  // (Q at or near 0 or -1, or not finite; Z at -1).
+  bool pointRange(const Plane& plane, double& low, double& high) const;
   // Sets the tilt and heights of the segment's own plane (steps II to V/VI), and logs them.
   void segmentPlane();
   // Stores a plane just worked out: tilt, heights and their asymmetry.
@@ -197,6 +207,8 @@ class FReflectionAnalysis : public FReflectionDistance {
   // The number of samples before x (atToo: at or before x).
   std::size_t samplesBefore(double x, bool atToo) const;
   std::size_t searchSamplesBefore(double x, bool atToo) const;
+  // The terrain class at x, as FSampleList::GetTerrain gives it.
+  std::int32_t terrainAt(double x) const;
   const SightTable& sightTable();
   const SightTable& findSightTable();
   // The sight tests at x with the ground there (groundAt(x)) already known.
@@ -217,11 +229,15 @@ class FReflectionAnalysis : public FReflectionDistance {
   void logArea(const FReflectionArea& area) const;
 
   std::vector<SightTable> _sightTables;
+  std::vector<double> _unitBulges;         // m, per sample, the bulge at k 1, for the sight tables
+  bool _unitBulgesUsable = false;          // every inner sample lies within the path
+  bool _sortedProfile = false;             // the samples' distances never fall
   std::size_t _sightTable = kNoTable;      // the table of _kFactor, when known
   std::vector<std::size_t> _sightTableAt;  // per k position, its table once made
   std::size_t _kIndex = kNoTable;          // the k position of the segment loop
   bool _currentAreaSet = true;             // _currentArea may differ from a new area
   bool _kFactorsListed = false;
+  double _kLow = 0, _kHigh = 0;  // the smallest and largest positive k of the list (0: none)
   SegmentPlanes _planes;
   mutable StraightLine _segmentLine;
   mutable StraightLine _sightLine;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -430,6 +431,95 @@ TEST_F(ReflectionAnalysisTest, TheCriticalPointIsTheSmallestClearanceInFirstZone
       EXPECT_NEAR(record->fresnelMargin, m.margin, 1e-6) << c.name << " k " << m.k;
       EXPECT_FALSE(record->lineOfSight) << "forest reflects nothing";
     }
+  }
+}
+
+// Every field of the records, numbers as hex floats: equal texts are equal to the last bit.
+std::string fields(const FReflectionAnalysisDataList& results) {
+  std::ostringstream out;
+  out << std::hexfloat;
+  const auto point = [&out](const FReflectionPoint& p) {
+    out << " " << p.distance << " " << p.height << " " << p.discriminationA.angle << " "
+        << p.discriminationB.angle;
+  };
+  for (const auto& r : results.entries) {
+    out << "k " << r->kFactor << " " << r->criticalDistance << " " << r->fresnelRadius << " "
+        << r->fresnelMargin << " " << r->lineOfSight << "\n";
+    for (const auto& a : r->areas) {
+      point(a->areaStart);
+      point(a->reflectionPoint);
+      point(a->areaEnd);
+      out << " " << a->waveDifferenceFactor << " " << a->waveDifferenceFactor2 << " " << a->optimumSpaceA
+          << " " << a->optimumSpaceB << " " << a->effectivenessA << " " << a->effectivenessB << " "
+          << a->areaOpen << "\n";
+    }
+  }
+  return out.str();
+}
+
+TEST_F(ReflectionAnalysisTest, ALogChangesNoResult) {
+  // Without a log the analysis spares the steps whose outcome it can tell beforehand (a
+  // segment whose reflection area lies outside it); with one it takes every step. Rolling
+  // ground between sites on hill tops, as an elevation model gives it, and ground of whole metres
+  // with walls.
+  const auto rolling = [](double distance, double step) {
+    FSampleList profile;
+    const int n = int(std::lround(distance / step));
+    for (int i = 0; i <= n; ++i) {
+      const double x = i == n ? distance : i * step;
+      const double edge = std::min(x, distance - x);
+      const double hill = std::exp(-edge / 1.5);
+      const double wave = 60 * std::sin(x / 3.1) + 25 * std::sin(x / 0.71) + 8 * std::sin(x / 0.13);
+      static constexpr int kTerrain[] = {kMeadow, kForest, kWater, kMeadow, kRock, kForest, kSand, kWater};
+      const int terrain = edge < 3 ? kMeadow : kTerrain[int(x / 0.9) % 8];
+      profile.Add(at(x, terrain == kWater ? 100 : 150 + 450 * hill + wave * (1 - hill), terrain));
+    }
+    return profile;
+  };
+  // A valley of whole metres, walls of rock on its sides.
+  FSampleList walls;
+  unsigned seed = 21;
+  for (int i = 0; i <= 300; ++i) {
+    seed = seed * 1103515245 + 12345;
+    const double x = i * 0.04;
+    const double valley = 3 * (x - 6) * (x - 6);
+    walls.Add(at(x, std::round(100 + valley) + double(seed >> 16 & 3),
+                 int(seed >> 8 & 7) == 2 ? kForest : kMeadow));
+    if (i % 37 == 5 && std::fabs(x - 6) > 2)
+      walls.Add(at(x, std::round(120 + valley) + double(seed >> 20 & 15), kRock));
+  }
+  const struct {
+    const char* name;
+    FSampleList profile;
+    Inputs in;
+  } cases[] = {
+      {"rolling, samples every 34 m",
+       rolling(10, 0.034),
+       {.heightA = 40, .heightB = 40, .nominalK = kStandardK}},
+      // Tilted planes that reflect close to their segment.
+      {"rolling, samples every 100 m",
+       rolling(10, 0.1),
+       {.heightA = 40, .heightB = 35, .nominalK = kStandardK}},
+      {"whole metres with walls",
+       std::move(walls),
+       {.heightA = 60,
+        .heightB = 45,
+        .spacingA = 12,
+        .spacingB = 10,
+        .frequencyDiversity = true,
+        .spaceDiversity = true}},
+  };
+  for (const auto& c : cases) {
+    results.Flush();
+    analysis(c.profile, c.in).Calculate();
+    const std::string unlogged = fields(results);
+    std::size_t areas = 0;
+    for (const auto& r : results.entries) areas += r->areas.size();
+    EXPECT_GT(areas, 0u) << c.name << ": the ground reflects somewhere";
+    results.Flush();
+    std::ostringstream log;
+    analysis(c.profile, c.in, &log).Calculate();
+    EXPECT_EQ(unlogged, fields(results)) << c.name;
   }
 }
 
