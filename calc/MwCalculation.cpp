@@ -92,9 +92,71 @@ void MwCalculation::LoggError(const std::string& text) {
   report("ERROR: ", errorCount, text, true);
 }
 
+namespace {
+
+// The results that a run checks, named as its messages name them.
 template <class Record>
+using Result = std::pair<const char*, double Record::*>;
+
+constexpr Result<MwGeographical> kGeographicalResults[] = {
+    {"beam path length", &MwGeographical::beamPathLength},
+    {"elevation angle", &MwGeographical::elevationAngle},
+    {"path inclination", &MwGeographical::pathInclination}};
+constexpr Result<MwAttenuation> kAttenuationResults[] = {
+    {"total antenna gain", &MwAttenuation::totalAntennaGain},
+    {"repeater gain", &MwAttenuation::repeaterGain},
+    {"waveguide attenuation", &MwAttenuation::waveguideAttenuation},
+    {"free space attenuation", &MwAttenuation::freeSpaceAttenuation},
+    {"gas attenuation", &MwAttenuation::gasAttenuation},
+    {"net path attenuation", &MwAttenuation::netPathAttenuation},
+    {"net path attenuation (return)", &MwAttenuation::netPathAttenuationReturn},
+    {"Rx input level", &MwAttenuation::rxInputLevel},
+    {"Rx input level (return)", &MwAttenuation::rxInputLevelReturn}};
+constexpr Result<MwFadingMargins> kMarginResults[] = {
+    {"flat fading margin", &MwFadingMargins::flatFadingMargin}};
+constexpr Result<MwMultipath> kMultipathResults[] = {
+    {"flat fading outage", &MwMultipath::flat},
+    {"selective fading outage", &MwMultipath::selective},
+    {"flat fading outage with space diversity", &MwMultipath::spaceDiversityFlat},
+    {"flat fading outage with frequency diversity", &MwMultipath::frequencyDiversityFlat},
+    {"flat fading outage with combined diversity", &MwMultipath::combinedFlat},
+    {"selective fading outage with space diversity", &MwMultipath::spaceDiversitySelective},
+    {"selective fading outage with frequency diversity", &MwMultipath::frequencyDiversitySelective},
+    {"selective fading outage with combined diversity", &MwMultipath::combinedSelective}};
+constexpr Result<MwUnavailability> kRainResults[] = {
+    {"rain unavailability", &MwUnavailability::rainHighBer},
+    {"rain unavailability (low BER)", &MwUnavailability::rainLowBer},
+    {"rain unavailability difference", &MwUnavailability::rainDifference},
+    {"rain unavailability before conversion", &MwUnavailability::rainRaw}};
+constexpr Result<MwLinkData> kLinkResults[] = {
+    {"unavailability", &MwLinkData::unavailability},
+    {"total length", &MwLinkData::totalLength},
+    {"residual BER", &MwLinkData::residualBerSum},
+    {"spare", &MwLinkData::spareResult},
+    {"spare (return)", &MwLinkData::spareResultReturn},
+    {"rain unavailability", &MwLinkData::rainUnavailability},
+    {"rain unavailability (return)", &MwLinkData::rainUnavailabilityReturn},
+    {"outage high BER", &MwLinkData::outageHighBer},
+    {"outage low BER", &MwLinkData::outageLowBer},
+    {"outage high BER (return)", &MwLinkData::outageHighBerReturn},
+    {"outage low BER (return)", &MwLinkData::outageLowBerReturn}};
+
+}  // namespace
+
+template <class Record, std::size_t N>
 void MwCalculation::checkFinite(Record& record,
-                                std::initializer_list<std::pair<const char*, double Record::*>> results) {
+                                const std::pair<const char*, double Record::*> (&results)[N]) {
+  // All finite, as nearly always: x * 0 is 0 for every finite x and NaN otherwise, so one sum
+  // tests the record without a branch per value.
+  double zero = 0.0;
+  for (const auto& result : results) zero += record.*result.second * 0.0;
+  if (zero == 0.0) return;
+  reportNotFinite(record, results);
+}
+
+template <class Record, std::size_t N>
+void MwCalculation::reportNotFinite(Record& record,
+                                    const std::pair<const char*, double Record::*> (&results)[N]) {
   for (const auto& [name, member] : results) {
     double& value = record.*member;
     if (std::isfinite(value)) continue;
@@ -108,54 +170,16 @@ void MwCalculation::checkFinite(Record& record,
 }
 
 void MwCalculation::checkPathResults() {
-  checkFinite<MwGeographical>(path->geo, {{"beam path length", &MwGeographical::beamPathLength},
-                                          {"elevation angle", &MwGeographical::elevationAngle},
-                                          {"path inclination", &MwGeographical::pathInclination}});
-  checkFinite<MwAttenuation>(path->att,
-                             {{"total antenna gain", &MwAttenuation::totalAntennaGain},
-                              {"repeater gain", &MwAttenuation::repeaterGain},
-                              {"waveguide attenuation", &MwAttenuation::waveguideAttenuation},
-                              {"free space attenuation", &MwAttenuation::freeSpaceAttenuation},
-                              {"gas attenuation", &MwAttenuation::gasAttenuation},
-                              {"net path attenuation", &MwAttenuation::netPathAttenuation},
-                              {"net path attenuation (return)", &MwAttenuation::netPathAttenuationReturn},
-                              {"Rx input level", &MwAttenuation::rxInputLevel},
-                              {"Rx input level (return)", &MwAttenuation::rxInputLevelReturn}});
+  checkFinite(path->geo, kGeographicalResults);
+  checkFinite(path->att, kAttenuationResults);
   for (MwFadingMargins* fade : {&path->fade3, &path->fade6, &path->fade3b, &path->fade6b}) {
-    checkFinite<MwFadingMargins>(*fade, {{"flat fading margin", &MwFadingMargins::flatFadingMargin}});
-    checkFinite<MwMultipath>(
-        fade->multipath,
-        {{"flat fading outage", &MwMultipath::flat},
-         {"selective fading outage", &MwMultipath::selective},
-         {"flat fading outage with space diversity", &MwMultipath::spaceDiversityFlat},
-         {"flat fading outage with frequency diversity", &MwMultipath::frequencyDiversityFlat},
-         {"flat fading outage with combined diversity", &MwMultipath::combinedFlat},
-         {"selective fading outage with space diversity", &MwMultipath::spaceDiversitySelective},
-         {"selective fading outage with frequency diversity", &MwMultipath::frequencyDiversitySelective},
-         {"selective fading outage with combined diversity", &MwMultipath::combinedSelective}});
+    checkFinite(*fade, kMarginResults);
+    checkFinite(fade->multipath, kMultipathResults);
   }
-  for (MwUnavailability* rain : {&path->unavail, &path->unavail2})
-    checkFinite<MwUnavailability>(*rain,
-                                  {{"rain unavailability", &MwUnavailability::rainHighBer},
-                                   {"rain unavailability (low BER)", &MwUnavailability::rainLowBer},
-                                   {"rain unavailability difference", &MwUnavailability::rainDifference},
-                                   {"rain unavailability before conversion", &MwUnavailability::rainRaw}});
+  for (MwUnavailability* rain : {&path->unavail, &path->unavail2}) checkFinite(*rain, kRainResults);
 }
 
-void MwCalculation::checkLinkResults() {
-  checkFinite<MwLinkData>(link->linkData,
-                          {{"unavailability", &MwLinkData::unavailability},
-                           {"total length", &MwLinkData::totalLength},
-                           {"residual BER", &MwLinkData::residualBerSum},
-                           {"spare", &MwLinkData::spareResult},
-                           {"spare (return)", &MwLinkData::spareResultReturn},
-                           {"rain unavailability", &MwLinkData::rainUnavailability},
-                           {"rain unavailability (return)", &MwLinkData::rainUnavailabilityReturn},
-                           {"outage high BER", &MwLinkData::outageHighBer},
-                           {"outage low BER", &MwLinkData::outageLowBer},
-                           {"outage high BER (return)", &MwLinkData::outageHighBerReturn},
-                           {"outage low BER (return)", &MwLinkData::outageLowBerReturn}});
-}
+void MwCalculation::checkLinkResults() { checkFinite(link->linkData, kLinkResults); }
 
 void MwCalculation::LoggWarning(const std::string& text) { report("WARNING: ", warningCount, text, false); }
 

@@ -5,7 +5,7 @@
 // distinct entries of a message list. Windows and the command line follow the run through an
 // observer; the engine itself knows nothing of either.
 #include <array>
-#include <initializer_list>
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
@@ -126,8 +126,12 @@ class MwCalculation {
   void combinedDiversity();
   void setStatus(std::string_view text);
   // A result that is not a finite number is an error of the path or link, and is not kept.
-  template <class Record>
-  void checkFinite(Record& record, std::initializer_list<std::pair<const char*, double Record::*>> results);
+  template <class Record, std::size_t N>
+  [[gnu::always_inline]] inline void checkFinite(
+      Record& record, const std::pair<const char*, double Record::*> (&results)[N]);
+  template <class Record, std::size_t N>
+  [[gnu::noinline]] void reportNotFinite(Record& record,
+                                         const std::pair<const char*, double Record::*> (&results)[N]);
   void checkPathResults();
   void checkLinkResults();
   void report(const char* prefix, int& counter, const std::string& text, bool isError);
@@ -189,7 +193,8 @@ class MwCalculation {
   MwBackToBackPath* backToBackPath = nullptr;
   MwNormalSite *siteA = nullptr, *siteB = nullptr;
   MwPassiveRepeaterSite* repeaterSite = nullptr;
-  MwAntenna *antennaA = nullptr, *antennaB = nullptr, *diversityAntennaA = nullptr, *diversityAntennaB = nullptr;
+  MwAntenna *antennaA = nullptr, *antennaB = nullptr, *diversityAntennaA = nullptr,
+            *diversityAntennaB = nullptr;
   MwFeeder *feederA = nullptr, *feederB = nullptr, *diversityFeederA = nullptr, *diversityFeederB = nullptr;
   MwGeographical* geo = nullptr;
   MwAttenuation* att = nullptr;

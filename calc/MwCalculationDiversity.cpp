@@ -6,13 +6,29 @@
 #include "formulas/FCombinedDiversity.h"
 #include "formulas/FDiversity.h"
 
+namespace {
+
+// One formula object serves every record of a path, so that it keeps the terms that do not change
+// from record to record; each record sets all of the inputs.
+void setInputs(FDiversity& formula, double length, double frequency, double margin, double flat,
+               double selective) {
+  formula._distance = length;
+  formula._frequency = frequency;
+  formula._fadingMargin = margin;
+  formula._flatProbability = flat;
+  formula._selectiveProbability = selective;
+}
+
+}  // namespace
+
 // The common pattern: each record evaluated with its length, margin and probabilities; repeater
 // legs first, then the path records take the leg sums. `evaluate(length, margin, flat, selective,
 // returnDirection)` runs the formula and returns it calculated.
 template <class Evaluate>
 void MwCalculation::diversity(Fields fields, Evaluate&& evaluate) {
   auto store = [&](MwFadingMargins& record, double length, double margin, bool back) {
-    auto formula = evaluate(length, margin, record.multipath.flat, record.multipath.selective, back);
+    const FDiversity& formula =
+        evaluate(length, margin, record.multipath.flat, record.multipath.selective, back);
     record.multipath.*fields.flat = formula._flatImproved;
     record.multipath.*fields.selective = formula._selectiveImproved;
   };
@@ -54,9 +70,11 @@ void MwCalculation::calculateFrequencyDiversity() {
   setStatus("Calculating frequency diversity improvment...");
   const double f = system->frequency.bandFrequency;
   const double spacing = std::fabs(system->frequency.frequency - system->frequency.frequency2);
+  FFrequencyDiversity formula;
   diversity({&MwMultipath::frequencyDiversityFlat, &MwMultipath::frequencyDiversitySelective},
-            [&](double length, double margin, double flat, double selective, bool) {
-              FFrequencyDiversity formula(length, f, spacing, margin, flat, selective, nullptr);
+            [&](double length, double margin, double flat, double selective, bool) -> const FDiversity& {
+              setInputs(formula, length, f, margin, flat, selective);
+              formula._frequencySeparation = spacing;
               formula.Calculate();
               return formula;
             });
@@ -82,11 +100,12 @@ void MwCalculation::calculateSpaceDiversity() {
     endA = spacingA < spacingB;
   // The return direction receives at end A whenever A has a spacing.
   const bool returnEndA = spacingA != 0.0 ? true : endA;
+  FSpaceDiversity formula;
   diversity({&MwMultipath::spaceDiversityFlat, &MwMultipath::spaceDiversitySelective},
-            [&](double length, double margin, double flat, double selective, bool back) {
+            [&](double length, double margin, double flat, double selective, bool back) -> const FDiversity& {
               const bool a = back ? returnEndA : endA;
-              FSpaceDiversity formula(length, f, a ? spacingA : spacingB, margin - (a ? gainA : gainB), flat,
-                                      selective, nullptr);
+              setInputs(formula, length, f, margin - (a ? gainA : gainB), flat, selective);
+              formula._antennaSeparation = a ? spacingA : spacingB;
               formula.Calculate();
               return formula;
             });
@@ -101,10 +120,12 @@ void MwCalculation::combinedDiversity() {
   // The larger spacing, end A on equal spacings.
   const bool endA = spacingA != 0.0 && (spacingB == 0.0 || spacingA >= spacingB);
   const double deltaG = endA ? deltaGainA() : deltaGainB();
+  Formula formula;
   diversity({&MwMultipath::combinedFlat, &MwMultipath::combinedSelective},
-            [&](double length, double margin, double flat, double selective, bool) {
-              Formula formula(length, f, spacing, endA ? spacingA : spacingB, margin - deltaG, flat, selective,
-                              nullptr);
+            [&](double length, double margin, double flat, double selective, bool) -> const FDiversity& {
+              setInputs(formula, length, f, margin - deltaG, flat, selective);
+              formula._frequencySeparation = spacing;
+              formula._antennaSeparation = endA ? spacingA : spacingB;
               formula.Calculate();
               return formula;
             });

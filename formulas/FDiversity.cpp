@@ -1,5 +1,6 @@
 #include "formulas/FDiversity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "formulas/FLog.h"
@@ -143,9 +144,15 @@ const double& FSpaceDiversity::Calculate() {
   log.Line("p0", _p0);
   // ITU-R P.530 space diversity:
   // I = (1 - exp(-3.34e-4 S^0.87 f^-0.12 d^0.48 p0^-1.04)) 10^(F/10) [-]
-  _improvement = (1 - std::exp(-0.000334 * std::pow(_antennaSeparation, 0.87) * std::pow(_frequency, -0.12) *
-                               std::pow(_distance, 0.48) * std::pow(_p0, -1.04))) *
-                 marginFactor;
+  const double inputs[3] = {_antennaSeparation, _frequency, _distance};
+  if (!_spacingKnown || !std::equal(inputs, inputs + 3, _spacingInputs)) {
+    // The product in the order of the formula, so that it is the same number.
+    _spacingFactor = -0.000334 * std::pow(_antennaSeparation, 0.87) * std::pow(_frequency, -0.12) *
+                     std::pow(_distance, 0.48);
+    std::copy(inputs, inputs + 3, _spacingInputs);
+    _spacingKnown = true;
+  }
+  _improvement = (1 - std::exp(_spacingFactor * std::pow(_p0, -1.04))) * marginFactor;
   log.Line("improvment", _improvement);
   // A second antenna never makes the path worse.
   if (_improvement < 1) {

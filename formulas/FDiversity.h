@@ -84,9 +84,17 @@ class FSpaceDiversity : public virtual FDiversity {
 
   // Errors, in check order: 2511 frequency <= 0; 2522 distance <= 0; 2220 flat probability <= 0;
   // 2506 antenna separation <= 0; then those of the shared computation.
+  // Calculate() may run again after the inputs were changed: the factor of the spacing, the
+  // frequency and the distance is then taken from the run before while those three stay.
   const double& Calculate() override;
 
   double _antennaSeparation = 0;  // m
+
+ private:
+  // -3.34e-4 S^0.87 f^-0.12 d^0.48 and the S, f, d it was computed from.
+  bool _spacingKnown = false;
+  double _spacingInputs[3] = {0, 0, 0};
+  double _spacingFactor = 0;
 };
 
 // How well an antenna spacing works against a ground reflection: the path difference between the

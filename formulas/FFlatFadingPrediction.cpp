@@ -171,10 +171,17 @@ void FFlatFadingPrediction::Calculate_K() {
   const FLog log(_log, kWidth);
   // ITU-R P.530 inland geoclimatic factor: K_i = 5e-7 10^(-0.1 (C0 - C_Lat - C_Lon)) p_L^1.5 [-]
   const double ki = 5e-7 * std::pow(10, -0.1 * (_c0 - _cLat - _cLon)) * std::pow(_refractivity, 1.5);
-  // ITU-R P.530 coastal geoclimatic factor: K_cl = 2.3e-4 10^(-0.1 C0 - 0.011 |xi|) [-]
-  const double kcl = 2.3e-4 * std::pow(10, -0.1 * _c0 - 0.011 * std::fabs(_latitude));
-  // ITU-R P.530 geometric mean for medium bodies of water: K_cm = 10^(0.5 (log K_i + log K_cl)) [-]
-  const double kcm = std::pow(10, 0.5 * (std::log10(ki) + std::log10(kcl)));
+  // The coastal factors serve the coastal path types; the log shows them for every path.
+  const bool logged = _log != nullptr;
+  double kcl = 0, kcm = 0;
+  if (logged || _pathType != 0) {
+    // ITU-R P.530 coastal geoclimatic factor: K_cl = 2.3e-4 10^(-0.1 C0 - 0.011 |xi|) [-]
+    kcl = 2.3e-4 * std::pow(10, -0.1 * _c0 - 0.011 * std::fabs(_latitude));
+  }
+  if (logged || _pathType >= 2) {
+    // ITU-R P.530 geometric mean for medium bodies of water: K_cm = 10^(0.5 (log K_i + log K_cl)) [-]
+    kcm = std::pow(10, 0.5 * (std::log10(ki) + std::log10(kcl)));
+  }
   log.Line("K i", ki);
   log.Line("K cl", kcl);
   log.Line("K cm", kcm);

@@ -1,6 +1,8 @@
 #include "formulas/FSelectiveFading.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "formulas/FLog.h"
 #include "formulas/FMultipath.h"
@@ -67,16 +69,22 @@ const double& FSelectiveFadingProbability::Calculate() {
     _delayKnown = true;
     _delayDistance = _distance;
   }
-  if (!_notchKnown || _notchDepth != _notchKnownDepth) {
-    _notchFactor = std::pow(10, -_notchDepth / 20);
-    _notchKnown = true;
-    _notchKnownDepth = _notchDepth;
+  // The records of a path take the high- and the low-BER notch depth in turn: both are kept.
+  if (_notches == 0 || _notchDepth != _notch[0].depth) {
+    if (_notches == 2 && _notchDepth == _notch[1].depth) {
+      std::swap(_notch[0], _notch[1]);
+    } else {
+      _notch[1] = _notch[0];
+      _notch[0] = {_notchDepth, std::pow(10, -_notchDepth / 20)};
+      _notches = std::min(_notches + 1, 2);
+    }
   }
+  const double notchFactor = _notch[0].factor;
   const double meanDelay = _meanDelay;
   const double p0 = MultipathOccurrence(_fadingMargin, _flatProbability);
   const double eta = MultipathActivity(p0);
   // P_s = tau_m^2 10^(-B/20) 0.43 eta W / |tau_r| [%]
-  _result = meanDelay * meanDelay * _notchFactor * 0.43 * eta * _signatureWidth / std::fabs(_referenceDelay);
+  _result = meanDelay * meanDelay * notchFactor * 0.43 * eta * _signatureWidth / std::fabs(_referenceDelay);
 
   log.Line("Selective Fading Probability", _result, "%");
   log.Empty();

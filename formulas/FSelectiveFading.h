@@ -49,12 +49,16 @@ class FSelectiveFadingProbability : public FFormula {
   double _fadingMargin = 0;    // dB
 
  private:
-  // Calculate() may run again after the inputs were changed; the mean delay and the notch
-  // depth factor are then taken from the run before while their one input stays the same.
+  // Calculate() may run again after the inputs were changed; the mean delay is then taken from
+  // the run before while the distance stays the same, the notch depth factor while the notch
+  // depth is one of the last two.
   bool _delayKnown = false;
   double _delayDistance = 0;  // km
   double _meanDelay = 0;      // ns
-  bool _notchKnown = false;
-  double _notchKnownDepth = 0;  // dB
-  double _notchFactor = 0;      // 10^(-B/20)
+  struct Notch {
+    double depth;   // dB
+    double factor;  // 10^(-B/20)
+  };
+  Notch _notch[2] = {};  // the last depth used first
+  int _notches = 0;      // how many of _notch are known
 };

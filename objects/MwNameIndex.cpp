@@ -22,40 +22,44 @@ bool isPathName(const std::string& stored, const std::string& a, const std::stri
 
 }  // namespace
 
-void MwNameIndex::Table::Reserve(std::size_t count) {
-  std::size_t size = 16;
-  while (size < 2 * count) size *= 2;
-  if (size > _slots.size()) {
-    std::vector<Slot> old(size);
-    old.swap(_slots);
-    _count = 0;
-    for (const Slot& slot : old)
-      if (slot.object) Add(slot.name, slot.hash, slot.object);
+void MwNameIndex::Table::grow() {
+  std::vector<Slot> slots(std::max<std::size_t>(16, 2 * _slots.size()));
+  const std::size_t mask = slots.size() - 1;
+  for (const Slot& old : _slots) {
+    if (!old.entry) continue;
+    std::size_t i = old.hash & mask;
+    while (slots[i].entry) i = (i + 1) & mask;
+    slots[i] = old;
   }
+  _slots.swap(slots);
 }
 
 std::string_view* MwNameIndex::Table::Add(std::string_view name, std::size_t hash, void* object) {
-  if (2 * (_count + 1) > _slots.size()) Reserve(_count + 1);
+  if (2 * (_entries.size() + 1) > _slots.size()) grow();
   const std::size_t mask = _slots.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+  const auto low = std::uint32_t(hash);
+  for (std::size_t i = low & mask;; i = (i + 1) & mask) {
     Slot& slot = _slots[i];
-    if (!slot.object) {
-      slot = {name, hash, object};
-      ++_count;
-      return &slot.name;
+    if (!slot.entry) {
+      _entries.push_back({name, object});
+      slot = {low, std::uint32_t(_entries.size())};
+      return &_entries.back().name;
     }
-    if (slot.hash == hash && slot.name == name) return nullptr;
+    if (slot.hash == low && _entries[slot.entry - 1].name == name) return nullptr;
   }
 }
 
 void* MwNameIndex::Table::Find(std::string_view name) const {
   if (_slots.empty()) return nullptr;
-  const std::size_t hash = hashOf(name);
+  const auto low = std::uint32_t(hashOf(name));
   const std::size_t mask = _slots.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = low & mask;; i = (i + 1) & mask) {
     const Slot& slot = _slots[i];
-    if (!slot.object) return nullptr;
-    if (slot.hash == hash && slot.name == name) return slot.object;
+    if (!slot.entry) return nullptr;
+    if (slot.hash == low) {
+      const Entry& entry = _entries[slot.entry - 1];
+      if (entry.name == name) return entry.object;
+    }
   }
 }
 
@@ -76,9 +80,6 @@ std::string_view MwNameIndex::keep(std::string_view name) {
 }
 
 MwNameIndex::MwNameIndex(const MwProject& project) {
-  const std::size_t objects = project.mwoList.size();
-  _sites.Reserve(objects);
-  _paths.Reserve(2 * objects);
   // Only a name that is not yet there is copied; the first object in list order wins.
   auto add = [this](Table& table, const std::string& name, void* object) {
     if (std::string_view* key = table.Add(name, hashOf(name), object)) *key = keep(name);

@@ -4,9 +4,11 @@
 // MwProject::GetSite and MwProject::GetPath: the first match in list order. The index reflects the
 // lists and names as they were when it was built; build a new one after either changes.
 //
-// The index keeps its own copy of the names, packed in a few large blocks, and an open hash table
-// of (name, object): building it costs no allocation per object.
+// The index keeps its own copy of the names, packed in a few large blocks, and per table an open
+// hash table of small slots over a list of (name, object) entries in the order added: building
+// it costs no allocation per object, and the memory it fills grows with the names it holds.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,20 +34,25 @@ class MwNameIndex {
   // Names to objects; the first object added under a name keeps it.
   class Table {
    public:
-    void Reserve(std::size_t count);
     // The entry's name, for the caller to replace with a lasting copy; null when the name is
     // there already.
     std::string_view* Add(std::string_view name, std::size_t hash, void* object);
     void* Find(std::string_view name) const;
 
    private:
-    struct Slot {
+    struct Entry {
       std::string_view name;
-      std::size_t hash = 0;
-      void* object = nullptr;  // null: empty slot
+      void* object;
     };
+    struct Slot {
+      std::uint32_t hash = 0;   // the low half of the name's hash
+      std::uint32_t entry = 0;  // 1 + the entry's place in _entries; 0: empty slot
+    };
+    // Doubles the slots and places the entries again.
+    void grow();
+
     std::vector<Slot> _slots;  // a power of two, at most half full
-    std::size_t _count = 0;
+    std::vector<Entry> _entries;
   };
 
   // A copy of `name` that lives as long as the index.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "formulas/FCombinedDiversity.h"
 #include "formulas/FDiversity.h"
@@ -165,6 +166,57 @@ TEST(CombinedDiversity, FourReceivers) {
   ExpectClose(formula._selectiveImproved, 8.040263e-8, "selective");
   ExpectClose(formula._k, 0.9597847, "k");
   EXPECT_TRUE(formula._frequencyMode);
+}
+
+// One object run again with changed inputs, as the calculation run uses it for the records of a
+// path, answers as a new object would, bit for bit: the factor of spacing, frequency and distance
+// that it keeps follows each of the three, also after a run that raised an error.
+template <class Formula>
+void ExpectRunAgainAsNew(const std::string& name) {
+  struct Case {
+    double distance, frequency, spacing, margin, flat, selective;
+  };
+  const Case cases[] = {
+      {40, 8, 5, 35, 0.05, 0.02},   {40, 8, 5, 31, 0.08, 0.03},   // margin and probabilities only
+      {40, 8, 7, 35, 0.05, 0.02},   {40, 8, 5, 35, 0.05, 0.02},   // another spacing, and back
+      {25, 8, 5, 35, 0.05, 0.02},   {25, 13, 5, 35, 0.05, 0.02},  // another distance, frequency
+      {25, 13, 40, 35, 0.05, 0.02},                               // spacing above 80/f
+      {25, 13, 0, 35, 0.05, 0.02},  {25, 13, 5, 35, 0.05, 0.02},  // error 2506, then as before
+  };
+  Formula reused;
+  for (const Case& c : cases) {
+    reused._distance = c.distance;
+    reused._frequency = c.frequency;
+    reused._antennaSeparation = c.spacing;
+    reused._fadingMargin = c.margin;
+    reused._flatProbability = c.flat;
+    reused._selectiveProbability = c.selective;
+    Formula fresh;
+    fresh._distance = c.distance;
+    fresh._frequency = c.frequency;
+    fresh._antennaSeparation = c.spacing;
+    fresh._fadingMargin = c.margin;
+    fresh._flatProbability = c.flat;
+    fresh._selectiveProbability = c.selective;
+    if constexpr (std::is_base_of_v<FFrequencyDiversity, Formula>) {
+      reused._frequencySeparation = fresh._frequencySeparation = 0.2;
+    }
+    const std::string what = name + ": d " + std::to_string(c.distance) + ", f " +
+                             std::to_string(c.frequency) + ", S " + std::to_string(c.spacing) + ", F " +
+                             std::to_string(c.margin);
+    const std::string raised = Raised(fresh);
+    EXPECT_EQ(Raised(reused), raised) << what;
+    if (raised != "none") continue;
+    EXPECT_EQ(reused._improvement, fresh._improvement) << what;
+    EXPECT_EQ(reused._flatImproved, fresh._flatImproved) << what;
+    EXPECT_EQ(reused._selectiveImproved, fresh._selectiveImproved) << what;
+  }
+}
+
+TEST(Diversity, RunAgainWithOtherInputs) {
+  ExpectRunAgainAsNew<FSpaceDiversity>("space");
+  ExpectRunAgainAsNew<FCombined2RxDiversity>("combined 2 Rx");
+  ExpectRunAgainAsNew<FCombined4RxDiversity>("combined 4 Rx");
 }
 
 TEST(CombinedDiversity, BaseComputesNothing) {

@@ -69,7 +69,10 @@ TEST(SelectiveFadingProbability, RunAgainWithOtherInputs) {
       {0.05, 30, 15, 6.3, 40, 35}, {0.08, 30, 15, 6.3, 40, 31},  // margin and flat probability only
       {0.05, 28, 13, 6.3, 40, 35},                               // another notch depth
       {0.05, 28, 15, 6.3, 40, 35},                               // back to the first depth
-      {0.05, 28, 15, 6.3, 12, 35}, {0.05, 28, 15, 6.3, -1, 35},  // another length, a negative one
+      {0.05, 28, 13, 6.3, 40, 31}, {0.05, 28, 15, 6.3, 40, 31},  // the two depths in turn
+      {0.05, 28, 17, 6.3, 40, 35}, {0.05, 28, 13, 6.3, 40, 35},  // a third depth, and the oldest
+      {0.05, 28, 17, 6.3, 40, 35}, {0.05, 28, 15, 6.3, 12, 35},
+      {0.05, 28, 15, 6.3, -1, 35},  // another length, a negative one
       {0.05, 28, 15, 6.3, 0, 35},  {0.05, 28, 15, 6.3, 12, 35},
   };
   FSelectiveFadingProbability reused;
