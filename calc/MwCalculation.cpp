@@ -47,7 +47,8 @@ void MwCalculation::Calculate() {
   observer->PathNumber("0");
   observer->LinkNumber("0");
   projectData->calculationDate = Date::Today();
-  names = std::make_unique<MwNameIndex>(*project);
+  ownNames = std::make_unique<MwNameIndex>(*project);
+  names = ownNames.get();
 
   if (path) {
     path->Initialize();
@@ -67,7 +68,7 @@ void MwCalculation::Calculate() {
 
 // --- messages --------------------------------------------------------------------------------
 
-void MwCalculation::report(const char* prefix, int& counter, const std::string& text, bool isError) {
+void MwCalculation::report(const char* prefix, const std::string& text, bool isError) {
   statusText = prefix;
   if (path)
     statusText += path->name() + ", " + text;
@@ -75,9 +76,18 @@ void MwCalculation::report(const char* prefix, int& counter, const std::string& 
     statusText += link->name() + ", " + text;
   else
     statusText += " " + text;
-  if (errorList_->Contains(statusText)) return;
+  list(statusText, isError);
+}
+
+void MwCalculation::list(const std::string& message, bool isError) {
+  if (batch) {
+    batch->messages.emplace_back(isError, message);
+    return;
+  }
+  if (errorList_->Contains(message)) return;
+  int& counter = isError ? errorCount : warningCount;
   ++counter;
-  errorList_->AddString(statusText);
+  errorList_->AddString(message);
   if (isError)
     observer->ErrorCount(number(counter));
   else
@@ -89,7 +99,7 @@ void MwCalculation::LoggError(const std::string& text) {
     _failed.insert(path);
   else if (link)
     _failed.insert(link);
-  report("ERROR: ", errorCount, text, true);
+  report("ERROR: ", text, true);
 }
 
 template <class Record>
@@ -157,7 +167,16 @@ void MwCalculation::checkLinkResults() {
                            {"outage low BER (return)", &MwLinkData::outageLowBerReturn}});
 }
 
-void MwCalculation::LoggWarning(const std::string& text) { report("WARNING: ", warningCount, text, false); }
+void MwCalculation::LoggWarning(const std::string& text) { report("WARNING: ", text, false); }
+
+void MwCalculation::storeCoefficients(double cLon, double cLat) {
+  if (batch) {
+    batch->coefficients = {cLon, cLat};
+    return;
+  }
+  project->cLon = cLon;
+  project->cLat = cLat;
+}
 
 // --- path phase ------------------------------------------------------------------------------
 
@@ -169,10 +188,15 @@ void MwCalculation::calculatePerformance() {
     return;
   }
   // The paths in list order, as GetPath(0), GetPath(1) ... give them, without a scan per path.
+  std::vector<MwPath*> paths;
+  for (const auto& entry : project->mwoList)
+    if (auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get())) paths.push_back(current);
+  if (const unsigned threads = ThreadsFor(paths.size()); threads > 1) {
+    calculatePathsInParallel(paths, threads);
+    return;
+  }
   int n = 0;
-  for (const auto& entry : project->mwoList) {
-    auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get());
-    if (!current) continue;
+  for (MwPath* current : paths) {
     path = current;
     ++n;
     // The texts for an observer are made only when one listens.
