@@ -192,7 +192,7 @@ void MwCalculation::calculatePerformance() {
   for (const auto& entry : project->mwoList)
     if (auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get())) paths.push_back(current);
   if (const unsigned threads = ThreadsFor(paths.size()); threads > 1) {
-    calculatePathsInParallel(paths, threads);
+    calculateInParallel(paths, threads, &MwCalculation::path, &MwCalculation::doPerformance);
     return;
   }
   int n = 0;
@@ -353,11 +353,30 @@ void MwCalculation::calculateUnavailability() {
     doUnavailability();
     return;
   }
-  for (unsigned i = 0; (link = project->GetLink(i)); ++i) {
+  // The links as GetLink(0), GetLink(1) ... give them, up to the first empty entry; their work
+  // grows with their paths.
+  std::vector<MwLink*> links;
+  std::size_t members = 0;
+  for (unsigned i = 0; MwLink* current = project->GetLink(i); ++i) {
+    links.push_back(current);
+    members += current->pathNames.size();
+  }
+  if (const unsigned threads = ThreadsFor(members); threads > 1) {
+    calculateInParallel(links, threads, &MwCalculation::link, &MwCalculation::doNamedUnavailability);
+    return;
+  }
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    link = links[i];
     observer->ObjectName(link->name());
     observer->LinkNumber(number(int(i) + 1));
     doUnavailability();
   }
+  link = nullptr;
+}
+
+void MwCalculation::doNamedUnavailability() {
+  link->name();
+  doUnavailability();
 }
 
 void MwCalculation::doUnavailability() {

@@ -65,12 +65,12 @@ class MwCalculation {
   // machine, at most kMaxThreads; 1 calculates every path on the calling thread. Each thread
   // takes at least `pathsPerThread` paths, so a small project takes fewer threads or the calling
   // thread alone. A run that an observer follows and a run of one path or link take the calling
-  // thread alone.
+  // thread alone. The links of a whole-project run are shared out alike, by their number of paths.
   void SetThreads(unsigned count, std::size_t pathsPerThread = kPathsPerThread) {
     threadsWanted = count;
     leastPathsPerThread = pathsPerThread;
   }
-  // The number of threads the path phase of a whole-project run of `paths` paths takes.
+  // The number of threads a phase of a whole-project run over `paths` paths takes.
   unsigned ThreadsFor(std::size_t paths) const;
   // Errors or warnings were reported.
   bool Error() const { return errorCount != 0 || warningCount != 0; }
@@ -147,9 +147,9 @@ class MwCalculation {
   void diversity(Fields fields, Evaluate&& evaluate);
   template <class Formula>
   void combinedDiversity();
-  // A run of consecutive paths calculated on a worker thread, with what it raised in order.
+  // A run of consecutive paths or links calculated on a worker thread, with what it raised in order.
   struct Batch {
-    std::size_t begin = 0, end = 0;                         // positions in the run's list of paths
+    std::size_t begin = 0, end = 0;                         // positions in the run's list
     std::vector<std::pair<bool, std::string>> messages;     // (is an error, the message as listed)
     std::optional<std::pair<double, double>> coefficients;  // the last stored cLon and cLat
   };
@@ -158,7 +158,14 @@ class MwCalculation {
     const MwCalculation* parent;
   };
   explicit MwCalculation(WorkerOf worker);
-  void calculatePathsInParallel(const std::vector<MwPath*>& paths, unsigned threads);
+  // Calculates each of `items` (the paths or the links of the project, in list order) on
+  // `threads` threads: a worker sets `current` to the item and runs `calculate`.
+  template <class Item>
+  void calculateInParallel(const std::vector<Item*>& items, unsigned threads, Item* MwCalculation::*current,
+                           void (MwCalculation::*calculate)());
+  // A link of a whole-project run on a worker thread: its name is brought up to date, as the
+  // run on one thread does when it shows the name, then its steps run.
+  void doNamedUnavailability();
   void setStatus(std::string_view text);
   // A result that is not a finite number is an error of the path or link, and is not kept.
   template <class Record>

@@ -1,8 +1,9 @@
-// The path phase of a whole-project run on several threads. Each path's steps write only that
-// path's results and read the project's parameters, the sites and the name index, which nothing
-// changes while the paths are calculated; what else a step would change goes through the engine
-// (messages, failures, the project's geoclimatic coefficients) and is kept per batch, to be handed
-// on in the order of the paths once all of them are done.
+// The phases of a whole-project run on several threads. Each path's steps write only that path's
+// results and read the project's parameters, the sites and the name index, which nothing changes
+// while the paths are calculated; each link's steps write only that link's results and read its
+// paths, all calculated before. What else a step would change goes through the engine (messages,
+// failures, the project's geoclimatic coefficients) and is kept per batch, to be handed on in list
+// order once every path or link of the phase is done.
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -36,11 +37,13 @@ unsigned MwCalculation::ThreadsFor(std::size_t paths) const {
   return unsigned(std::clamp<std::size_t>(paths / std::max<std::size_t>(1, leastPathsPerThread), 1, threads));
 }
 
-void MwCalculation::calculatePathsInParallel(const std::vector<MwPath*>& paths, unsigned threads) {
-  const std::size_t size = std::max<std::size_t>(1, paths.size() / (threads * kBatchesPerThread));
+template <class Item>
+void MwCalculation::calculateInParallel(const std::vector<Item*>& items, unsigned threads,
+                                        Item* MwCalculation::*current, void (MwCalculation::*calculate)()) {
+  const std::size_t size = std::max<std::size_t>(1, items.size() / (threads * kBatchesPerThread));
   std::vector<Batch> batches;
-  for (std::size_t begin = 0; begin < paths.size(); begin += size)
-    batches.push_back({begin, std::min(begin + size, paths.size()), {}, {}});
+  for (std::size_t begin = 0; begin < items.size(); begin += size)
+    batches.push_back({begin, std::min(begin + size, items.size()), {}, {}});
 
   std::vector<std::unique_ptr<MwCalculation>> workers;
   for (unsigned i = 0; i < threads; ++i)
@@ -54,9 +57,9 @@ void MwCalculation::calculatePathsInParallel(const std::vector<MwPath*>& paths, 
       for (std::size_t b;
            !stop.load(std::memory_order_relaxed) && (b = next.fetch_add(1)) < batches.size();) {
         worker.batch = &batches[b];
-        for (std::size_t p = batches[b].begin; p < batches[b].end; ++p) {
-          worker.path = paths[p];
-          worker.doPerformance();
+        for (std::size_t i = batches[b].begin; i < batches[b].end; ++i) {
+          worker.*current = items[i];
+          (worker.*calculate)();
         }
       }
     } catch (...) {
@@ -65,7 +68,7 @@ void MwCalculation::calculatePathsInParallel(const std::vector<MwPath*>& paths, 
       stop = true;
     }
     worker.batch = nullptr;
-    worker.path = nullptr;
+    worker.*current = nullptr;
   };
   {
     std::vector<std::jthread> pool;
@@ -81,10 +84,15 @@ void MwCalculation::calculatePathsInParallel(const std::vector<MwPath*>& paths, 
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);
 
-  // The messages and coefficients in the order of the paths, as one thread would have met them.
+  // The messages and coefficients in the order of the items, as one thread would have met them.
   for (const Batch& done : batches) {
     for (const auto& [isError, message] : done.messages) list(message, isError);
     if (done.coefficients) storeCoefficients(done.coefficients->first, done.coefficients->second);
   }
   for (const auto& worker : workers) _failed.merge(worker->_failed);
 }
+
+template void MwCalculation::calculateInParallel(const std::vector<MwPath*>&, unsigned,
+                                                 MwPath* MwCalculation::*, void (MwCalculation::*)());
+template void MwCalculation::calculateInParallel(const std::vector<MwLink*>&, unsigned,
+                                                 MwLink* MwCalculation::*, void (MwCalculation::*)());
