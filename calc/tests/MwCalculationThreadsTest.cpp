@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calc/MwCalculation.h"
@@ -199,6 +200,20 @@ TEST(CalculationThreads, AGeneratedProjectCalculatesAlikeOnOneAndOnManyThreads) 
     ASSERT_EQ(probe.ThreadsFor(kPaths), threads);
     expectSame(one, calculate(*project, threads), threads);
   }
+}
+
+// Two runs at once (two projects open in one process) share the threads and still calculate alike.
+TEST(CalculationThreads, TwoRunsAtOnceCalculateAlike) {
+  constexpr int kPaths = 300;
+  const Outcome one = calculate(*generated(kPaths), 1);
+  auto first = generated(kPaths), second = generated(kPaths);
+  Outcome fromFirst, fromSecond;
+  {
+    std::jthread other([&] { fromSecond = calculate(*second, 2); });
+    fromFirst = calculate(*first, 2);
+  }
+  expectSame(one, fromFirst, 2);
+  expectSame(one, fromSecond, 2);
 }
 
 TEST(CalculationThreads, TheExampleCalculatesAlikeOnOneAndOnManyThreads) {
