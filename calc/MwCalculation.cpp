@@ -57,9 +57,7 @@ void MwCalculation::Calculate() {
     link->Initialize();
     calculateUnavailability();
   } else {
-    project->Initialize();
-    calculatePerformance();
-    calculateUnavailability();
+    calculateProject();
   }
 
   finalStatus = errorCount ? kErrors : warningCount ? kWarnings : kSuccess;
@@ -180,6 +178,36 @@ void MwCalculation::storeCoefficients(double cLon, double cLat) {
 
 // --- path phase ------------------------------------------------------------------------------
 
+std::vector<MwPath*> MwCalculation::projectPaths(std::vector<MwMwo*>* others) const {
+  // The paths in list order, as GetPath(0), GetPath(1) ... give them, without a scan per path.
+  std::vector<MwPath*> paths;
+  for (const auto& entry : project->mwoList) {
+    if (auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get()))
+      paths.push_back(current);
+    else if (others && entry)
+      others->push_back(entry.get());
+  }
+  return paths;
+}
+
+void MwCalculation::calculateProject() {
+  std::vector<MwMwo*> others;
+  const std::vector<MwPath*> paths = projectPaths(&others);
+  const unsigned threads = ThreadsFor(paths.size());
+  if (threads == 1) {
+    project->Initialize();
+    calculatePerformance();
+  } else {
+    // Each path is cleared by the thread that calculates it, just before its steps: no step reads
+    // another path, so this is clearing every path first, and each path is fetched once.
+    for (MwMwo* other : others) other->Initialize();
+    for (const auto& current : project->linkList)
+      if (current) current->Initialize();
+    calculateInParallel(paths, threads, &MwCalculation::path, &MwCalculation::doInitializedPerformance);
+  }
+  calculateUnavailability();
+}
+
 void MwCalculation::calculatePerformance() {
   if (path) {
     observer->PathNumber("1");
@@ -187,10 +215,7 @@ void MwCalculation::calculatePerformance() {
     doPerformance();
     return;
   }
-  // The paths in list order, as GetPath(0), GetPath(1) ... give them, without a scan per path.
-  std::vector<MwPath*> paths;
-  for (const auto& entry : project->mwoList)
-    if (auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get())) paths.push_back(current);
+  const std::vector<MwPath*> paths = projectPaths();
   if (const unsigned threads = ThreadsFor(paths.size()); threads > 1) {
     calculateInParallel(paths, threads, &MwCalculation::path, &MwCalculation::doPerformance);
     return;
@@ -207,6 +232,11 @@ void MwCalculation::calculatePerformance() {
     doPerformance();
   }
   path = nullptr;
+}
+
+void MwCalculation::doInitializedPerformance() {
+  path->Initialize();
+  doPerformance();
 }
 
 void MwCalculation::doPerformance() {

@@ -163,6 +163,12 @@ class MwCalculation {
   template <class Item>
   void calculateInParallel(const std::vector<Item*>& items, unsigned threads, Item* MwCalculation::*current,
                            void (MwCalculation::*calculate)());
+  // The project's paths in list order; the other objects of the list go to `others`.
+  std::vector<MwPath*> projectPaths(std::vector<MwMwo*>* others = nullptr) const;
+  // A whole-project run: every object cleared, every path, then every link calculated.
+  void calculateProject();
+  // A path of a whole-project run on a worker thread: cleared, then calculated.
+  void doInitializedPerformance();
   // A link of a whole-project run on a worker thread: its name is brought up to date, as the
   // run on one thread does when it shows the name, then its steps run.
   void doNamedUnavailability();

@@ -202,6 +202,23 @@ TEST(CalculationThreads, AGeneratedProjectCalculatesAlikeOnOneAndOnManyThreads) 
   }
 }
 
+// A path that fails in a second run keeps none of the results of the first, on any number of
+// threads.
+TEST(CalculationThreads, ResultsOfAnEarlierRunAreClearedAlike) {
+  constexpr int kPaths = 600;
+  auto calculatedThenBroken = [] {
+    auto project = generated(kPaths);
+    MessageList messages;
+    MwCalculation(&messages, project.get()).Calculate();
+    int n = 0;
+    for (const auto& entry : project->mwoList)
+      if (auto* p = dynamic_cast<MwPath*>(entry.get()); p && n++ % 3 == 0) p->siteBName = "Nowhere";
+    return project;
+  };
+  const Outcome one = calculate(*calculatedThenBroken(), 1);
+  for (unsigned threads : {2u, 4u}) expectSame(one, calculate(*calculatedThenBroken(), threads), threads);
+}
+
 // Two runs at once (two projects open in one process) share the threads and still calculate alike.
 TEST(CalculationThreads, TwoRunsAtOnceCalculateAlike) {
   constexpr int kPaths = 300;
