@@ -43,7 +43,8 @@ std::unique_ptr<MwProject> generate(int paths) {
       a->height = 30.0;
       a->gain = 40.0;
     }
-    for (MwFeeder* f : {&p->feederA, &p->feederB, &p->diversityFeederA, &p->diversityFeederB}) f->lossPer100m = 4.6;
+    for (MwFeeder* f : {&p->feederA, &p->feederB, &p->diversityFeederA, &p->diversityFeederB})
+      f->lossPer100m = 4.6;
     FSampleList& profile = p->geo.grazingAngle.profile;
     for (int s = 0; s < 500; ++s) {
       const double d = 20.0 * s / 499;
@@ -55,7 +56,8 @@ std::unique_ptr<MwProject> generate(int paths) {
   const int perLink = std::max(1, paths / 100);
   for (int l = 0; l < 100 && l * perLink < paths; ++l) {
     auto* link = new MwLink;
-    for (int i = l * perLink; i < (l + 1) * perLink && i < paths; ++i) link->Add(project->GetPath(unsigned(i)));
+    for (int i = l * perLink; i < (l + 1) * perLink && i < paths; ++i)
+      link->Add(project->GetPath(unsigned(i)));
     project->Add(link);
   }
   return project;
@@ -68,7 +70,8 @@ void BM_CalculateProject(benchmark::State& state) {
   for (auto _ : state) {
     MwCalculation calculation(&messages, project.get());
     calculation.Calculate();
-    if (calculation.FinalStatus() == MwCalculation::kErrors) state.SkipWithError(messages.GetString(0).c_str());
+    if (calculation.FinalStatus() == MwCalculation::kErrors)
+      state.SkipWithError(messages.GetString(0).c_str());
   }
   state.SetItemsProcessed(state.iterations() * paths);  // paths per second
   state.SetComplexityN(paths);
@@ -79,5 +82,29 @@ BENCHMARK(BM_CalculateProject)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The same in wall-clock time, on the calling thread alone (threads 1) and on one thread per core
+// (threads 0), so that both figures come from one run.
+void BM_CalculateProjectThreads(benchmark::State& state) {
+  const int paths = int(state.range(0));
+  const auto project = generate(paths);
+  MessageList messages;
+  for (auto _ : state) {
+    MwCalculation calculation(&messages, project.get());
+    calculation.SetThreads(unsigned(state.range(1)));
+    calculation.Calculate();
+    if (calculation.FinalStatus() == MwCalculation::kErrors)
+      state.SkipWithError(messages.GetString(0).c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * paths);
+  MwCalculation calculation(&messages, project.get());
+  calculation.SetThreads(unsigned(state.range(1)));
+  state.counters["threads"] = calculation.ThreadsFor(std::size_t(paths));
+}
+BENCHMARK(BM_CalculateProjectThreads)
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->ArgNames({"paths", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -47,7 +47,8 @@ void MwCalculation::Calculate() {
   observer->PathNumber("0");
   observer->LinkNumber("0");
   projectData->calculationDate = Date::Today();
-  names = std::make_unique<MwNameIndex>(*project);
+  ownNames = std::make_unique<MwNameIndex>(*project);
+  names = ownNames.get();
 
   if (path) {
     path->Initialize();
@@ -56,9 +57,7 @@ void MwCalculation::Calculate() {
     link->Initialize();
     calculateUnavailability();
   } else {
-    project->Initialize();
-    calculatePerformance();
-    calculateUnavailability();
+    calculateProject();
   }
 
   finalStatus = errorCount ? kErrors : warningCount ? kWarnings : kSuccess;
@@ -67,7 +66,7 @@ void MwCalculation::Calculate() {
 
 // --- messages --------------------------------------------------------------------------------
 
-void MwCalculation::report(const char* prefix, int& counter, const std::string& text, bool isError) {
+void MwCalculation::report(const char* prefix, const std::string& text, bool isError) {
   statusText = prefix;
   if (path)
     statusText += path->name() + ", " + text;
@@ -75,9 +74,18 @@ void MwCalculation::report(const char* prefix, int& counter, const std::string& 
     statusText += link->name() + ", " + text;
   else
     statusText += " " + text;
-  if (errorList_->Contains(statusText)) return;
+  list(statusText, isError);
+}
+
+void MwCalculation::list(const std::string& message, bool isError) {
+  if (batch) {
+    batch->messages.emplace_back(isError, message);
+    return;
+  }
+  if (errorList_->Contains(message)) return;
+  int& counter = isError ? errorCount : warningCount;
   ++counter;
-  errorList_->AddString(statusText);
+  errorList_->AddString(message);
   if (isError)
     observer->ErrorCount(number(counter));
   else
@@ -89,7 +97,7 @@ void MwCalculation::LoggError(const std::string& text) {
     _failed.insert(path);
   else if (link)
     _failed.insert(link);
-  report("ERROR: ", errorCount, text, true);
+  report("ERROR: ", text, true);
 }
 
 namespace {
@@ -181,9 +189,48 @@ void MwCalculation::checkPathResults() {
 
 void MwCalculation::checkLinkResults() { checkFinite(link->linkData, kLinkResults); }
 
-void MwCalculation::LoggWarning(const std::string& text) { report("WARNING: ", warningCount, text, false); }
+void MwCalculation::LoggWarning(const std::string& text) { report("WARNING: ", text, false); }
+
+void MwCalculation::storeCoefficients(double cLon, double cLat) {
+  if (batch) {
+    batch->coefficients = {cLon, cLat};
+    return;
+  }
+  project->cLon = cLon;
+  project->cLat = cLat;
+}
 
 // --- path phase ------------------------------------------------------------------------------
+
+std::vector<MwPath*> MwCalculation::projectPaths(std::vector<MwMwo*>* others) const {
+  // The paths in list order, as GetPath(0), GetPath(1) ... give them, without a scan per path.
+  std::vector<MwPath*> paths;
+  for (const auto& entry : project->mwoList) {
+    if (auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get()))
+      paths.push_back(current);
+    else if (others && entry)
+      others->push_back(entry.get());
+  }
+  return paths;
+}
+
+void MwCalculation::calculateProject() {
+  std::vector<MwMwo*> others;
+  const std::vector<MwPath*> paths = projectPaths(&others);
+  const unsigned threads = ThreadsFor(paths.size());
+  if (threads == 1) {
+    project->Initialize();
+    calculatePerformance();
+  } else {
+    // Each path is cleared by the thread that calculates it, just before its steps: no step reads
+    // another path, so this is clearing every path first, and each path is fetched once.
+    for (MwMwo* other : others) other->Initialize();
+    for (const auto& current : project->linkList)
+      if (current) current->Initialize();
+    calculateInParallel(paths, threads, &MwCalculation::path, &MwCalculation::doInitializedPerformance);
+  }
+  calculateUnavailability();
+}
 
 void MwCalculation::calculatePerformance() {
   if (path) {
@@ -192,11 +239,13 @@ void MwCalculation::calculatePerformance() {
     doPerformance();
     return;
   }
-  // The paths in list order, as GetPath(0), GetPath(1) ... give them, without a scan per path.
+  const std::vector<MwPath*> paths = projectPaths();
+  if (const unsigned threads = ThreadsFor(paths.size()); threads > 1) {
+    calculateInParallel(paths, threads, &MwCalculation::path, &MwCalculation::doPerformance);
+    return;
+  }
   int n = 0;
-  for (const auto& entry : project->mwoList) {
-    auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get());
-    if (!current) continue;
+  for (MwPath* current : paths) {
     path = current;
     ++n;
     // The texts for an observer are made only when one listens.
@@ -207,6 +256,11 @@ void MwCalculation::calculatePerformance() {
     doPerformance();
   }
   path = nullptr;
+}
+
+void MwCalculation::doInitializedPerformance() {
+  path->Initialize();
+  doPerformance();
 }
 
 void MwCalculation::doPerformance() {
@@ -353,11 +407,30 @@ void MwCalculation::calculateUnavailability() {
     doUnavailability();
     return;
   }
-  for (unsigned i = 0; (link = project->GetLink(i)); ++i) {
+  // The links as GetLink(0), GetLink(1) ... give them, up to the first empty entry; their work
+  // grows with their paths.
+  std::vector<MwLink*> links;
+  std::size_t members = 0;
+  for (unsigned i = 0; MwLink* current = project->GetLink(i); ++i) {
+    links.push_back(current);
+    members += current->pathNames.size();
+  }
+  if (const unsigned threads = ThreadsFor(members); threads > 1) {
+    calculateInParallel(links, threads, &MwCalculation::link, &MwCalculation::doNamedUnavailability);
+    return;
+  }
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    link = links[i];
     observer->ObjectName(link->name());
     observer->LinkNumber(number(int(i) + 1));
     doUnavailability();
   }
+  link = nullptr;
+}
+
+void MwCalculation::doNamedUnavailability() {
+  link->name();
+  doUnavailability();
 }
 
 void MwCalculation::doUnavailability() {

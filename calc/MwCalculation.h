@@ -4,13 +4,21 @@
 // calculation log, stores the results back into the project and reports errors and warnings as
 // distinct entries of a message list. Windows and the command line follow the run through an
 // observer; the engine itself knows nothing of either.
+//
+// A whole-project run calculates its paths on several threads when nothing watches it step by
+// step: each thread calculates runs of consecutive paths with an engine of its own, which keeps its
+// messages instead of listing them; once every path is done, the messages are listed path by path
+// as one thread would have listed them. Results, messages, counts and failures are those of a run
+// on one thread. The link phase reads the paths' results and runs on the calling thread.
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "formulas/FFormula.h"
 #include "objects/MwLink.h"
@@ -38,6 +46,9 @@ class MwCalculation {
   static constexpr const char* kSuccess = "Success";
   static constexpr const char* kWarnings = "There are warnings";
   static constexpr const char* kErrors = "There are errors";
+  // The most threads a run takes by default, and the fewest paths worth a thread of their own.
+  static constexpr unsigned kMaxThreads = 8;
+  static constexpr std::size_t kPathsPerThread = 256;
 
   // At most one of path and link; with neither the whole project is calculated. Empties the
   // message list. Throws XMsg "Received a NULL pointer" without a message list or a project.
@@ -49,6 +60,17 @@ class MwCalculation {
 
   // The run; afterwards FinalStatus() tells how it went.
   virtual void Calculate();
+  // Threads for the paths of a whole-project run: 0 (the default) takes one per core of the
+  // machine, at most kMaxThreads; 1 calculates every path on the calling thread. Each thread
+  // takes at least `pathsPerThread` paths, so a small project takes fewer threads or the calling
+  // thread alone. A run that an observer follows and a run of one path or link take the calling
+  // thread alone. The links of a whole-project run are shared out alike, by their number of paths.
+  void SetThreads(unsigned count, std::size_t pathsPerThread = kPathsPerThread) {
+    threadsWanted = count;
+    leastPathsPerThread = pathsPerThread;
+  }
+  // The number of threads a phase of a whole-project run over `paths` paths takes.
+  unsigned ThreadsFor(std::size_t paths) const;
   // Errors or warnings were reported.
   bool Error() const { return errorCount != 0 || warningCount != 0; }
   const std::string& FinalStatus() const { return finalStatus; }
@@ -124,6 +146,31 @@ class MwCalculation {
   void diversity(Fields fields, Evaluate&& evaluate);
   template <class Formula>
   void combinedDiversity();
+  // A run of consecutive paths or links calculated on a worker thread, with what it raised in order.
+  struct Batch {
+    std::size_t begin = 0, end = 0;                         // positions in the run's list
+    std::vector<std::pair<bool, std::string>> messages;     // (is an error, the message as listed)
+    std::optional<std::pair<double, double>> coefficients;  // the last stored cLon and cLat
+  };
+  // An engine for a worker thread: the parent's project, index and working state of its own.
+  struct WorkerOf {
+    const MwCalculation* parent;
+  };
+  explicit MwCalculation(WorkerOf worker);
+  // Calculates each of `items` (the paths or the links of the project, in list order) on
+  // `threads` threads: a worker sets `current` to the item and runs `calculate`.
+  template <class Item>
+  void calculateInParallel(const std::vector<Item*>& items, unsigned threads, Item* MwCalculation::*current,
+                           void (MwCalculation::*calculate)());
+  // The project's paths in list order; the other objects of the list go to `others`.
+  std::vector<MwPath*> projectPaths(std::vector<MwMwo*>* others = nullptr) const;
+  // A whole-project run: every object cleared, every path, then every link calculated.
+  void calculateProject();
+  // A path of a whole-project run on a worker thread: cleared, then calculated.
+  void doInitializedPerformance();
+  // A link of a whole-project run on a worker thread: its name is brought up to date, as the
+  // run on one thread does when it shows the name, then its steps run.
+  void doNamedUnavailability();
   void setStatus(std::string_view text);
   // A result that is not a finite number is an error of the path or link, and is not kept.
   template <class Record, std::size_t N>
@@ -134,7 +181,11 @@ class MwCalculation {
                                          const std::pair<const char*, double Record::*> (&results)[N]);
   void checkPathResults();
   void checkLinkResults();
-  void report(const char* prefix, int& counter, const std::string& text, bool isError);
+  void report(const char* prefix, const std::string& text, bool isError);
+  // Lists a message once and counts it; on a worker thread keeps it for the parent.
+  void list(const std::string& message, bool isError);
+  // The longitude and latitude coefficients of the project, kept in the project.
+  void storeCoefficients(double cLon, double cLat);
   // Runs one guarded block: a formula error is reported and the rest of the block is skipped.
   template <class Body>
   bool guarded(Body&& body) {
@@ -180,7 +231,11 @@ class MwCalculation {
   MwLink* link;
   MwCalculationObserver* observer;
   MwCalculationObserver silent;
-  std::unique_ptr<MwNameIndex> names;  // the project's look-ups for this run
+  std::unique_ptr<MwNameIndex> ownNames;
+  const MwNameIndex* names = nullptr;  // the project's look-ups for this run: own, or the parent's
+  unsigned threadsWanted = 0;
+  std::size_t leastPathsPerThread = kPathsPerThread;
+  Batch* batch = nullptr;  // on a worker thread: where messages and coefficients go
 
   // Working references of the current path.
   MwEnvironment* environment = nullptr;

@@ -84,8 +84,9 @@ void MwCalculation::calculateMultipathFading() {
 
   if (normalPath) {
     Hop whole = hop(*geo, std::min(hA, hB));
-    project->cLon = whole.cLon = longitudeCoefficient(longitude, latitude);
-    project->cLat = whole.cLat = latitudeCoefficient(latitude);
+    whole.cLon = longitudeCoefficient(longitude, latitude);
+    whole.cLat = latitudeCoefficient(latitude);
+    storeCoefficients(whole.cLon, whole.cLat);
     guarded([&] {
       fade3->multipath.flat = whole.flat(fade3->flatFadingMargin);
       fade6->multipath.flat = whole.flat(fade6->flatFadingMargin);
@@ -119,8 +120,9 @@ void MwCalculation::calculateMultipathFading() {
                   repeaterAntennaB->height + repeaterSite->altitude);
   Hop legA = hop(*geoA, std::min(hA, hR));
   Hop legB = hop(*geoB, std::min(hR, hB));
-  project->cLon = legA.cLon = legB.cLon = longitudeCoefficient(longitude, latitude);
-  project->cLat = legA.cLat = legB.cLat = latitudeCoefficient(latitude);
+  legA.cLon = legB.cLon = longitudeCoefficient(longitude, latitude);
+  legA.cLat = legB.cLat = latitudeCoefficient(latitude);
+  storeCoefficients(legA.cLon, legA.cLat);
 
   struct Leg {
     Hop& hop;
