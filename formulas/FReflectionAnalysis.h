@@ -159,6 +159,7 @@ class FReflectionAnalysis : public FReflectionDistance {
     // Both tilted planes reflect beyond the same end of the segment at every positive k of the
     // list (or one bounds no area), and neither reflection point can fail there.
     bool reflectOutside = false;
+    bool untiltedPointSafe = false;  // and the segment's own reflection point cannot fail there
     bool of(double ax1, double ay1, double ax2, double ay2) const {
       return x1 == ax1 && y1 == ay1 && x2 == ax2 && y2 == ay2;
     }
@@ -243,4 +244,5 @@ class FReflectionAnalysis : public FReflectionDistance {
   mutable StraightLine _sightLine;
   std::vector<std::size_t> _recordAt;  // per k position, the index of its record in the results
   std::size_t _segmentIndex = 0;       // the index of the current segment's last sample
+  std::size_t _lastSegment = 0;        // that of the last segment that is analysed
 };
