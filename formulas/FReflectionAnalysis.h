@@ -184,9 +184,9 @@ class FReflectionAnalysis : public FReflectionDistance {
     double _slope = 0;
   };
 
-  // Decides _planes.reflectOutside from the known tilted planes.
+  // Decides _planes.reflectOutside and untiltedPointSafe from the known planes of the segment.
   void boundTiltedPoints();
-  // The range that the reflection point of a tilted plane keeps to at every k of _kLow .. _kHigh,
+  // The range that the reflection point of a plane keeps to at every k of _kLow .. _kHigh,
   // widened for rounding; false where the point could fail at one of them or lose its accuracy
   // (Q at or near 0 or -1, or not finite; Z at -1).
   bool pointRange(const Plane& plane, double& low, double& high) const;
