@@ -116,6 +116,9 @@ const double& FReflectionAnalysis::Calculate() {
     throw FXWarning(this, 2197);
   }
 
+  _lastSegment = 0;
+  for (std::size_t i = 1; i < _profile.samples.size(); ++i)
+    if (_profile.samples[i - 1].distance != _profile.samples[i].distance) _lastSegment = i;
   for (std::size_t i = 1; i < _profile.samples.size(); ++i) {
     const FSample& p = _profile.samples[i - 1];
     const FSample& c = _profile.samples[i];
@@ -197,17 +200,23 @@ void FReflectionAnalysis::calculateSegment() {
     }
     // Only the reflection point: the path difference and the spacings are worked out per area
     // (evaluate). A k factor of 0 or less goes the whole way, for the errors of its steps.
-    if (k > 0)
-      reflectionPointOf(_planes.untilted);
-    else
-      FReflectionDistance::Calculate();
+    // Both tilted planes may reflect beyond the same end of the segment at this k (see
+    // boundTiltedPoints): then the area lies outside it, and the segment's own reflection point
+    // is needed only as the analysis' last result, where it cannot fail.
+    const bool areaOutside = !waterAtEnd && _planes.reflectOutside && !_log && _kLow <= k && k <= _kHigh;
+    if (!(areaOutside && _planes.untiltedPointSafe && _segmentIndex != _lastSegment)) {
+      if (k > 0)
+        reflectionPointOf(_planes.untilted);
+      else
+        FReflectionDistance::Calculate();
+    }
     _segmentDone = true;
     log.Line("Relflection distance", _reflectionDistance, "km");
 
     try {
-      if (!waterAtEnd && _planes.reflectOutside && !_log && _kLow <= k && k <= _kHigh) {
-        // Both tilted planes reflect beyond the same end of the segment at this k: the area lies
-        // outside it (bounds 0 and 0), found without their reflection points.
+      if (areaOutside) {
+        // The area lies outside the segment (bounds 0 and 0), found without the tilted planes'
+        // reflection points.
         if (_sightTable == kNoTable) shielded(true);
       } else if (!waterAtEnd) {
         GetReflectionArea();
@@ -412,7 +421,7 @@ void FReflectionAnalysis::GetReflectionArea() {
   if (_planes.baseTilt != tilt) {
     _planes.raised = _planes.lowered = Plane();
     _planes.baseTilt = tilt;
-    _planes.boundKnown = _planes.reflectOutside = false;
+    _planes.boundKnown = _planes.reflectOutside = _planes.untiltedPointSafe = false;
   }
   if (!_planes.deltaKnown) {
     _planes.delta = tiltAngle(_x2 - _x1);
@@ -520,6 +529,11 @@ void FReflectionAnalysis::boundTiltedPoints() {
   }
   const double room = 1e-9 * _distance;  // for the rounding of d / 2 (1 + Z)
   _planes.reflectOutside = degenerate || high + room < _x1 || low - room > _x2;
+  // The segment's own plane (its heights do not sum to 0 here) at the same k factors.
+  double from = 0, to = 0;
+  _planes.untiltedPointSafe = _planes.reflectOutside && _planes.untilted.known &&
+                              _planes.untilted.heightA + _planes.untilted.heightB != 0 &&
+                              pointRange(_planes.untilted, from, to);
 }
 
 // --- what the antennas see -------------------------------------------------------------------

@@ -159,6 +159,7 @@ class FReflectionAnalysis : public FReflectionDistance {
     // Both tilted planes reflect beyond the same end of the segment at every positive k of the
     // list (or one bounds no area), and neither reflection point can fail there.
     bool reflectOutside = false;
+    bool untiltedPointSafe = false;  // and the segment's own reflection point cannot fail there
     bool of(double ax1, double ay1, double ax2, double ay2) const {
       return x1 == ax1 && y1 == ay1 && x2 == ax2 && y2 == ay2;
     }
@@ -183,9 +184,9 @@ class FReflectionAnalysis : public FReflectionDistance {
     double _slope = 0;
   };
 
-  // Decides _planes.reflectOutside from the known tilted planes.
+  // Decides _planes.reflectOutside and untiltedPointSafe from the known planes of the segment.
   void boundTiltedPoints();
-  // The range that the reflection point of a tilted plane keeps to at every k of _kLow .. _kHigh,
+  // The range that the reflection point of a plane keeps to at every k of _kLow .. _kHigh,
   // widened for rounding; false where the point could fail at one of them or lose its accuracy
   // (Q at or near 0 or -1, or not finite; Z at -1).
   bool pointRange(const Plane& plane, double& low, double& high) const;
@@ -243,4 +244,5 @@ class FReflectionAnalysis : public FReflectionDistance {
   mutable StraightLine _sightLine;
   std::vector<std::size_t> _recordAt;  // per k position, the index of its record in the results
   std::size_t _segmentIndex = 0;       // the index of the current segment's last sample
+  std::size_t _lastSegment = 0;        // that of the last segment that is analysed
 };

@@ -511,14 +511,14 @@ TEST_F(ReflectionAnalysisTest, ALogChangesNoResult) {
   };
   for (const auto& c : cases) {
     results.Flush();
-    analysis(c.profile, c.in).Calculate();
+    const double last = analysis(c.profile, c.in).Calculate();  // the last reflection distance
     const std::string unlogged = fields(results);
     std::size_t areas = 0;
     for (const auto& r : results.entries) areas += r->areas.size();
     EXPECT_GT(areas, 0u) << c.name << ": the ground reflects somewhere";
     results.Flush();
     std::ostringstream log;
-    analysis(c.profile, c.in, &log).Calculate();
+    EXPECT_EQ(analysis(c.profile, c.in, &log).Calculate(), last) << c.name;
     EXPECT_EQ(unlogged, fields(results)) << c.name;
   }
 }
