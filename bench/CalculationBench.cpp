@@ -69,6 +69,7 @@ void BM_CalculateProject(benchmark::State& state) {
   MessageList messages;
   for (auto _ : state) {
     MwCalculation calculation(&messages, project.get());
+    calculation.SetThreads(1);  // the work of one thread, in its CPU time
     calculation.Calculate();
     if (calculation.FinalStatus() == MwCalculation::kErrors)
       state.SkipWithError(messages.GetString(0).c_str());
