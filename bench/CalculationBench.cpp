@@ -43,8 +43,7 @@ std::unique_ptr<MwProject> generate(int paths) {
       a->height = 30.0;
       a->gain = 40.0;
     }
-    for (MwFeeder* f : {&p->feederA, &p->feederB, &p->diversityFeederA, &p->diversityFeederB})
-      f->lossPer100m = 4.6;
+    for (MwFeeder* f : {&p->feederA, &p->feederB, &p->diversityFeederA, &p->diversityFeederB}) f->lossPer100m = 4.6;
     FSampleList& profile = p->geo.grazingAngle.profile;
     for (int s = 0; s < 500; ++s) {
       const double d = 20.0 * s / 499;
@@ -56,8 +55,7 @@ std::unique_ptr<MwProject> generate(int paths) {
   const int perLink = std::max(1, paths / 100);
   for (int l = 0; l < 100 && l * perLink < paths; ++l) {
     auto* link = new MwLink;
-    for (int i = l * perLink; i < (l + 1) * perLink && i < paths; ++i)
-      link->Add(project->GetPath(unsigned(i)));
+    for (int i = l * perLink; i < (l + 1) * perLink && i < paths; ++i) link->Add(project->GetPath(unsigned(i)));
     project->Add(link);
   }
   return project;
@@ -69,9 +67,9 @@ void BM_CalculateProject(benchmark::State& state) {
   MessageList messages;
   for (auto _ : state) {
     MwCalculation calculation(&messages, project.get());
+    calculation.SetThreads(1);  // the work of one thread, in its CPU time
     calculation.Calculate();
-    if (calculation.FinalStatus() == MwCalculation::kErrors)
-      state.SkipWithError(messages.GetString(0).c_str());
+    if (calculation.FinalStatus() == MwCalculation::kErrors) state.SkipWithError(messages.GetString(0).c_str());
   }
   state.SetItemsProcessed(state.iterations() * paths);  // paths per second
   state.SetComplexityN(paths);

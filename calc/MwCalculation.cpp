@@ -202,32 +202,30 @@ void MwCalculation::storeCoefficients(double cLon, double cLat) {
 
 // --- path phase ------------------------------------------------------------------------------
 
-std::vector<MwPath*> MwCalculation::projectPaths(std::vector<MwMwo*>* others) const {
+std::vector<MwPath*> MwCalculation::projectPaths() const {
   // The paths in list order, as GetPath(0), GetPath(1) ... give them, without a scan per path.
   std::vector<MwPath*> paths;
-  for (const auto& entry : project->mwoList) {
-    if (auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get()))
-      paths.push_back(current);
-    else if (others && entry)
-      others->push_back(entry.get());
-  }
+  for (const auto& entry : project->mwoList)
+    if (auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(entry.get())) paths.push_back(current);
   return paths;
 }
 
 void MwCalculation::calculateProject() {
-  std::vector<MwMwo*> others;
-  const std::vector<MwPath*> paths = projectPaths(&others);
-  const unsigned threads = ThreadsFor(paths.size());
+  // The size of the list stands for the number of paths: counting them would take a walk over
+  // every object, which on several threads is what the threads share out.
+  const unsigned threads = ThreadsFor(project->mwoList.size());
   if (threads == 1) {
     project->Initialize();
     calculatePerformance();
   } else {
-    // Each path is cleared by the thread that calculates it, just before its steps: no step reads
-    // another path, so this is clearing every path first, and each path is fetched once.
-    for (MwMwo* other : others) other->Initialize();
     for (const auto& current : project->linkList)
       if (current) current->Initialize();
-    calculateInParallel(paths, threads, &MwCalculation::path, &MwCalculation::doInitializedPerformance);
+    // Each thread clears the objects it takes and calculates its paths right after: no step reads
+    // another path, so this is clearing every object first, and each object is fetched once.
+    std::vector<MwMwo*> objects;
+    objects.reserve(project->mwoList.size());
+    for (const auto& entry : project->mwoList) objects.push_back(entry.get());
+    calculateInParallel(objects, threads, &MwCalculation::doObject);
   }
   calculateUnavailability();
 }
@@ -241,7 +239,7 @@ void MwCalculation::calculatePerformance() {
   }
   const std::vector<MwPath*> paths = projectPaths();
   if (const unsigned threads = ThreadsFor(paths.size()); threads > 1) {
-    calculateInParallel(paths, threads, &MwCalculation::path, &MwCalculation::doPerformance);
+    calculateInParallel(paths, threads, &MwCalculation::doPerformanceOf);
     return;
   }
   int n = 0;
@@ -258,9 +256,18 @@ void MwCalculation::calculatePerformance() {
   path = nullptr;
 }
 
-void MwCalculation::doInitializedPerformance() {
-  path->Initialize();
+void MwCalculation::doPerformanceOf(MwPath* current) {
+  path = current;
   doPerformance();
+}
+
+void MwCalculation::doObject(MwMwo* object) {
+  if (auto* current = MwCast<MwPath, MwNormalPath, MwNormalSite>(object)) {
+    current->Initialize();
+    doPerformanceOf(current);
+  } else if (object) {
+    object->Initialize();
+  }
 }
 
 void MwCalculation::doPerformance() {
@@ -416,7 +423,7 @@ void MwCalculation::calculateUnavailability() {
     members += current->pathNames.size();
   }
   if (const unsigned threads = ThreadsFor(members); threads > 1) {
-    calculateInParallel(links, threads, &MwCalculation::link, &MwCalculation::doNamedUnavailability);
+    calculateInParallel(links, threads, &MwCalculation::doNamedUnavailability);
     return;
   }
   for (std::size_t i = 0; i < links.size(); ++i) {
@@ -428,7 +435,8 @@ void MwCalculation::calculateUnavailability() {
   link = nullptr;
 }
 
-void MwCalculation::doNamedUnavailability() {
+void MwCalculation::doNamedUnavailability(MwLink* current) {
+  link = current;
   link->name();
   doUnavailability();
 }

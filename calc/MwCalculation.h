@@ -60,16 +60,17 @@ class MwCalculation {
 
   // The run; afterwards FinalStatus() tells how it went.
   virtual void Calculate();
-  // Threads for the paths of a whole-project run: 0 (the default) takes one per core of the
-  // machine, at most kMaxThreads; 1 calculates every path on the calling thread. Each thread
-  // takes at least `pathsPerThread` paths, so a small project takes fewer threads or the calling
-  // thread alone. A run that an observer follows and a run of one path or link take the calling
-  // thread alone. The links of a whole-project run are shared out alike, by their number of paths.
+  // Threads for a whole-project run: 0 (the default) takes one per core of the machine, at most
+  // kMaxThreads; 1 calculates everything on the calling thread. Each thread takes at least
+  // `pathsPerThread` objects of the project's list (sites and paths) in the path phase and at
+  // least as many paths of links in the link phase, so a small project takes fewer threads or the
+  // calling thread alone. A run that an observer follows and a run of one path or link take the
+  // calling thread alone.
   void SetThreads(unsigned count, std::size_t pathsPerThread = kPathsPerThread) {
     threadsWanted = count;
     leastPathsPerThread = pathsPerThread;
   }
-  // The number of threads a phase of a whole-project run over `paths` paths takes.
+  // The number of threads a phase of a whole-project run over `paths` objects or paths takes.
   unsigned ThreadsFor(std::size_t paths) const;
   // Errors or warnings were reported.
   bool Error() const { return errorCount != 0 || warningCount != 0; }
@@ -157,20 +158,21 @@ class MwCalculation {
     const MwCalculation* parent;
   };
   explicit MwCalculation(WorkerOf worker);
-  // Calculates each of `items` (the paths or the links of the project, in list order) on
-  // `threads` threads: a worker sets `current` to the item and runs `calculate`.
+  // Calculates each of `items` (the objects, the paths or the links of the project, in list
+  // order) on `threads` threads: a worker runs `calculate` on each.
   template <class Item>
-  void calculateInParallel(const std::vector<Item*>& items, unsigned threads, Item* MwCalculation::*current,
-                           void (MwCalculation::*calculate)());
-  // The project's paths in list order; the other objects of the list go to `others`.
-  std::vector<MwPath*> projectPaths(std::vector<MwMwo*>* others = nullptr) const;
+  void calculateInParallel(const std::vector<Item*>& items, unsigned threads,
+                           void (MwCalculation::*calculate)(Item*));
+  // The project's paths in list order.
+  std::vector<MwPath*> projectPaths() const;
   // A whole-project run: every object cleared, every path, then every link calculated.
   void calculateProject();
-  // A path of a whole-project run on a worker thread: cleared, then calculated.
-  void doInitializedPerformance();
-  // A link of a whole-project run on a worker thread: its name is brought up to date, as the
-  // run on one thread does when it shows the name, then its steps run.
-  void doNamedUnavailability();
+  // The steps of one path, of one link (its name brought up to date first, as the run on one
+  // thread does when it shows the name) and of one object of the project's list on a worker
+  // thread (cleared, and calculated when it is a path).
+  void doPerformanceOf(MwPath* current);
+  void doNamedUnavailability(MwLink* current);
+  void doObject(MwMwo* object);
   void setStatus(std::string_view text);
   // A result that is not a finite number is an error of the path or link, and is not kept.
   template <class Record, std::size_t N>

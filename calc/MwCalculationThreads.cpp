@@ -124,7 +124,7 @@ unsigned MwCalculation::ThreadsFor(std::size_t paths) const {
 
 template <class Item>
 void MwCalculation::calculateInParallel(const std::vector<Item*>& items, unsigned threads,
-                                        Item* MwCalculation::*current, void (MwCalculation::*calculate)()) {
+                                        void (MwCalculation::*calculate)(Item*)) {
   const std::size_t size = std::max<std::size_t>(1, items.size() / (threads * kBatchesPerThread));
   std::vector<Batch> batches;
   for (std::size_t begin = 0; begin < items.size(); begin += size)
@@ -142,10 +142,7 @@ void MwCalculation::calculateInParallel(const std::vector<Item*>& items, unsigne
       for (std::size_t b;
            !stop.load(std::memory_order_relaxed) && (b = next.fetch_add(1)) < batches.size();) {
         worker.batch = &batches[b];
-        for (std::size_t i = batches[b].begin; i < batches[b].end; ++i) {
-          worker.*current = items[i];
-          (worker.*calculate)();
-        }
+        for (std::size_t i = batches[b].begin; i < batches[b].end; ++i) (worker.*calculate)(items[i]);
       }
     } catch (...) {
       // Only what the engine's own guard lets through, such as memory running out.
@@ -153,7 +150,8 @@ void MwCalculation::calculateInParallel(const std::vector<Item*>& items, unsigne
       stop = true;
     }
     worker.batch = nullptr;
-    worker.*current = nullptr;
+    worker.path = nullptr;
+    worker.link = nullptr;
   };
   Crew::Get().Run(threads - 1, work);
   for (const std::exception_ptr& failure : failures)
@@ -167,7 +165,9 @@ void MwCalculation::calculateInParallel(const std::vector<Item*>& items, unsigne
   for (const auto& worker : workers) _failed.merge(worker->_failed);
 }
 
+template void MwCalculation::calculateInParallel(const std::vector<MwMwo*>&, unsigned,
+                                                 void (MwCalculation::*)(MwMwo*));
 template void MwCalculation::calculateInParallel(const std::vector<MwPath*>&, unsigned,
-                                                 MwPath* MwCalculation::*, void (MwCalculation::*)());
+                                                 void (MwCalculation::*)(MwPath*));
 template void MwCalculation::calculateInParallel(const std::vector<MwLink*>&, unsigned,
-                                                 MwLink* MwCalculation::*, void (MwCalculation::*)());
+                                                 void (MwCalculation::*)(MwLink*));
