@@ -66,7 +66,7 @@ void* MwNameIndex::Table::Find(std::string_view name) const {
 std::string_view MwNameIndex::keep(std::string_view name) {
   if (name.size() > _left) {
     const std::size_t size = std::max(kBlock, name.size());
-    _blocks.push_back(std::make_unique<char[]>(size));
+    _blocks.push_back(std::make_unique_for_overwrite<char[]>(size));  // only the names written are touched
     _free = _blocks.back().get();
     _left = size;
   }
