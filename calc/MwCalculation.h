@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "formulas/FFormula.h"
+#include "formulas/FMultipath.h"
 #include "objects/MwLink.h"
 #include "objects/MwPath.h"
 #include "objects/MwProject.h"
@@ -263,7 +264,8 @@ class MwCalculation {
   MwUnavailability *unavailA = nullptr, *unavailB = nullptr, *unavailA2 = nullptr, *unavailB2 = nullptr;
   MwFadingMargins *fadeA3 = nullptr, *fadeB3 = nullptr, *fadeA6 = nullptr, *fadeB6 = nullptr;
   MwFadingMargins *fadeA3b = nullptr, *fadeB3b = nullptr, *fadeA6b = nullptr, *fadeB6b = nullptr;
-  double nearFarParameter = 0.0;  // of a plane reflector: from the gain step, read by free space
+  double nearFarParameter = 0.0;       // of a plane reflector: from the gain step, read by free space
+  FMultipathFactors multipathFactors;  // of the path's records: from the multipath step, read by diversity
 
   // Working references of the current link.
   MwLinkData* linkData = nullptr;

@@ -71,6 +71,7 @@ void MwCalculation::calculateFrequencyDiversity() {
   const double f = system->frequency.bandFrequency;
   const double spacing = std::fabs(system->frequency.frequency - system->frequency.frequency2);
   FFrequencyDiversity formula;
+  formula._factors = &multipathFactors;
   diversity({&MwMultipath::frequencyDiversityFlat, &MwMultipath::frequencyDiversitySelective},
             [&](double length, double margin, double flat, double selective, bool) -> const FDiversity& {
               setInputs(formula, length, f, margin, flat, selective);
@@ -101,6 +102,7 @@ void MwCalculation::calculateSpaceDiversity() {
   // The return direction receives at end A whenever A has a spacing.
   const bool returnEndA = spacingA != 0.0 ? true : endA;
   FSpaceDiversity formula;
+  formula._factors = &multipathFactors;
   diversity({&MwMultipath::spaceDiversityFlat, &MwMultipath::spaceDiversitySelective},
             [&](double length, double margin, double flat, double selective, bool back) -> const FDiversity& {
               const bool a = back ? returnEndA : endA;
@@ -121,6 +123,7 @@ void MwCalculation::combinedDiversity() {
   const bool endA = spacingA != 0.0 && (spacingB == 0.0 || spacingA >= spacingB);
   const double deltaG = endA ? deltaGainA() : deltaGainB();
   Formula formula;
+  formula._factors = &multipathFactors;
   diversity({&MwMultipath::combinedFlat, &MwMultipath::combinedSelective},
             [&](double length, double margin, double flat, double selective, bool) -> const FDiversity& {
               setInputs(formula, length, f, margin - deltaG, flat, selective);

@@ -71,7 +71,9 @@ void MwCalculation::calculateMultipathFading() {
   // Selective outage of one record: high-BER signature for the "3" records, low-BER for the "6".
   // One formula serves every record of the path, so that it computes the terms of the length and
   // of each notch depth once.
+  multipathFactors = {};
   FSelectiveFadingProbability formula;
+  formula._factors = &multipathFactors;
   auto selective = [&](const MwFadingMargins& record, bool highBer, double length, double margin) {
     formula._flatProbability = record.multipath.flat;
     formula._signatureWidth = highBer ? signature.signatureWidthHighBer : signature.signatureWidthLowBer;

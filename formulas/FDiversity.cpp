@@ -30,8 +30,8 @@ const double& FDiversity::Calculate() {
     _flatImproved = _flatProbability / _improvement;  // P_d = P_ns / I [%]
   }
   // The space diversity has P0 already, from the same margin and probability.
-  if (!_p0Known) _p0 = MultipathOccurrence(_fadingMargin, _flatProbability);
-  _n = MultipathActivity(_p0);
+  if (!_p0Known) _p0 = marginFactor() * 0.01 * _flatProbability;  // P0 = 10^(F/10) * p / 100 [-]
+  _n = _factors ? _factors->Activity(_p0) : MultipathActivity(_p0);
   log.Line("p0", _p0);
   log.Line("_n", _n);
   if (_n == 0) throw FXError(this, 2051);
@@ -41,6 +41,10 @@ const double& FDiversity::Calculate() {
   _selectiveImproved = twoBranchSelective(selectiveCorrelation(_k));
   _result = _improvement;
   return _result;
+}
+
+double FDiversity::marginFactor() const {
+  return _factors ? _factors->MarginFactor(_fadingMargin) : std::pow(10, _fadingMargin / 10);
 }
 
 double FDiversity::RelativeAmplitudeCorrelation(const double& k) {
@@ -109,12 +113,12 @@ const double& FFrequencyDiversity::Calculate() {
   const double separation =
       _frequencySeparation / _frequency > 0.05 ? 0.05 * _frequency : _frequencySeparation;  // GHz
   // ITU-R P.530 frequency diversity: I = 80 / (f d) (df / f) 10^(F/10) [-]
-  const double marginFactor = std::pow(10, _fadingMargin / 10);
-  _improvement = 80 * separation * marginFactor / (_frequency * _frequency) / _distance;
+  const double factor = marginFactor();
+  _improvement = 80 * separation * factor / (_frequency * _frequency) / _distance;
   FLog(_log, kWidth).Line("improvment", _improvement);
   _frequencyMode = true;
   // P0 = 10^(F/10) p / 100, from the factor above.
-  _p0 = marginFactor * 0.01 * _flatProbability;
+  _p0 = factor * 0.01 * _flatProbability;
   _p0Known = true;
   FDiversity::Calculate();
   logImproved();
@@ -138,8 +142,8 @@ const double& FSpaceDiversity::Calculate() {
   // The improvement is known up to a spacing of 80/f m; wider spacings count as 80/f.
   if (_antennaSeparation > 80 / _frequency) _antennaSeparation = 80 / _frequency;
   // 10^(F/10) serves P0 = 10^(F/10) p / 100 and the improvement alike.
-  const double marginFactor = std::pow(10, _fadingMargin / 10);
-  _p0 = marginFactor * 0.01 * _flatProbability;
+  const double factor = marginFactor();
+  _p0 = factor * 0.01 * _flatProbability;
   _p0Known = true;
   log.Line("p0", _p0);
   // ITU-R P.530 space diversity:
@@ -152,7 +156,7 @@ const double& FSpaceDiversity::Calculate() {
     std::copy(inputs, inputs + 3, _spacingInputs);
     _spacingKnown = true;
   }
-  _improvement = (1 - std::exp(_spacingFactor * std::pow(_p0, -1.04))) * marginFactor;
+  _improvement = (1 - std::exp(_spacingFactor * std::pow(_p0, -1.04))) * factor;
   log.Line("improvment", _improvement);
   // A second antenna never makes the path worse.
   if (_improvement < 1) {

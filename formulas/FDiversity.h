@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "formulas/FFormula.h"
+#include "formulas/FMultipath.h"
 
 // The common inputs and the shared computation, which the subclasses run after they have set
 // _improvement (and _frequencyMode).
@@ -31,21 +32,24 @@ class FDiversity : public FFormula {
   static double RelativeAmplitudeCorrelation(const double& k);  // r_w
   static double SelectiveCorrelation(const double& rw);         // k_s^2
 
-  double _improvement = 0;           // improvement factor I
-  double _distance = 0;              // km
-  double _frequency = 0;             // GHz
-  double _fadingMargin = 0;          // dB, F
-  double _flatProbability = 0;       // %, P_ns
-  double _selectiveProbability = 0;  // %, P_s
-  double _p0 = 0;                    // multipath occurrence factor
-  double _n = 0;                     // multipath activity factor eta
-  bool _p0Known = false;             // _p0 was computed by the derived formula's Calculate()
-  bool _frequencyMode = false;       // an improvement below 1 counts as none
-  double _k = 0;                     // squared correlation k_ns^2 of the non-selective fading
-  double _flatImproved = 0;          // %
-  double _selectiveImproved = 0;     // %
+  double _improvement = 0;                // improvement factor I
+  double _distance = 0;                   // km
+  double _frequency = 0;                  // GHz
+  double _fadingMargin = 0;               // dB, F
+  double _flatProbability = 0;            // %, P_ns
+  double _selectiveProbability = 0;       // %, P_s
+  double _p0 = 0;                         // multipath occurrence factor
+  double _n = 0;                          // multipath activity factor eta
+  bool _p0Known = false;                  // _p0 was computed by the derived formula's Calculate()
+  bool _frequencyMode = false;            // an improvement below 1 counts as none
+  double _k = 0;                          // squared correlation k_ns^2 of the non-selective fading
+  double _flatImproved = 0;               // %
+  double _selectiveImproved = 0;          // %
+  FMultipathFactors* _factors = nullptr;  // the path's shared multipath factors, or none; not owned
 
  protected:
+  // 10^(F/10) of the fading margin.
+  double marginFactor() const;
   // Title, underline and the input lines of a diversity block; the separations are logged when
   // given.
   void logInputs(std::string_view title, std::size_t underline, std::optional<double> frequencySeparation,

@@ -81,8 +81,9 @@ const double& FSelectiveFadingProbability::Calculate() {
   }
   const double notchFactor = _notch[0].factor;
   const double meanDelay = _meanDelay;
-  const double p0 = MultipathOccurrence(_fadingMargin, _flatProbability);
-  const double eta = MultipathActivity(p0);
+  const double p0 = _factors ? _factors->MarginFactor(_fadingMargin) * 0.01 * _flatProbability
+                             : MultipathOccurrence(_fadingMargin, _flatProbability);
+  const double eta = _factors ? _factors->Activity(p0) : MultipathActivity(p0);
   // P_s = tau_m^2 10^(-B/20) 0.43 eta W / |tau_r| [%]
   _result = meanDelay * meanDelay * notchFactor * 0.43 * eta * _signatureWidth / std::fabs(_referenceDelay);
 

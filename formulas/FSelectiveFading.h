@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "formulas/FFormula.h"
+#include "formulas/FMultipath.h"
 
 // Selective fading margin (technical paper BNE 5201/1, formula 24).
 //
@@ -43,10 +44,11 @@ class FSelectiveFadingProbability : public FFormula {
 
   double _flatProbability = 0;  // %
   double _signatureWidth = 0;
-  double _notchDepth = 0;      // dB
-  double _referenceDelay = 0;  // ns
-  double _distance = 0;        // km
-  double _fadingMargin = 0;    // dB
+  double _notchDepth = 0;                 // dB
+  double _referenceDelay = 0;             // ns
+  double _distance = 0;                   // km
+  double _fadingMargin = 0;               // dB
+  FMultipathFactors* _factors = nullptr;  // the path's shared multipath factors, or none; not owned
 
  private:
   // Calculate() may run again after the inputs were changed; the mean delay is then taken from

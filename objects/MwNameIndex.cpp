@@ -9,7 +9,10 @@
 
 namespace {
 
-constexpr std::size_t kBlock = std::size_t(1) << 16;
+// Blocks are left unfilled, so only the pages that names are written to are touched; few large
+// ones keep the allocator from handing the index's memory back to the system after each run and
+// faulting it in again on the next.
+constexpr std::size_t kBlock = std::size_t(1) << 20;
 
 std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
@@ -22,8 +25,15 @@ bool isPathName(const std::string& stored, const std::string& a, const std::stri
 
 }  // namespace
 
-void MwNameIndex::Table::grow() {
-  std::vector<Slot> slots(std::max<std::size_t>(16, 2 * _slots.size()));
+void MwNameIndex::Table::Reserve(std::size_t count) {
+  _entries.reserve(count);
+  if (2 * count > _slots.size()) grow(2 * count);
+}
+
+void MwNameIndex::Table::grow(std::size_t size) {
+  std::size_t power = 16;
+  while (power < size) power *= 2;
+  std::vector<Slot> slots(power);
   const std::size_t mask = slots.size() - 1;
   for (const Slot& old : _slots) {
     if (!old.entry) continue;
@@ -35,7 +45,7 @@ void MwNameIndex::Table::grow() {
 }
 
 std::string_view* MwNameIndex::Table::Add(std::string_view name, std::size_t hash, void* object) {
-  if (2 * (_entries.size() + 1) > _slots.size()) grow();
+  if (2 * (_entries.size() + 1) > _slots.size()) grow(2 * _slots.size());
   const std::size_t mask = _slots.size() - 1;
   const auto low = std::uint32_t(hash);
   for (std::size_t i = low & mask;; i = (i + 1) & mask) {
@@ -66,7 +76,7 @@ void* MwNameIndex::Table::Find(std::string_view name) const {
 std::string_view MwNameIndex::keep(std::string_view name) {
   if (name.size() > _left) {
     const std::size_t size = std::max(kBlock, name.size());
-    _blocks.push_back(std::make_unique<char[]>(size));
+    _blocks.push_back(std::make_unique_for_overwrite<char[]>(size));  // only the names written are touched
     _free = _blocks.back().get();
     _left = size;
   }
@@ -80,6 +90,11 @@ std::string_view MwNameIndex::keep(std::string_view name) {
 }
 
 MwNameIndex::MwNameIndex(const MwProject& project) {
+  // Sized once for the most names the list can hold, at two per site or path and four per
+  // repeater path: the memory is allocated whole, and only what the names fill is touched.
+  const std::size_t objects = project.mwoList.size();
+  _sites.Reserve(objects);
+  _paths.Reserve(2 * objects);
   // Only a name that is not yet there is copied; the first object in list order wins.
   auto add = [this](Table& table, const std::string& name, void* object) {
     if (std::string_view* key = table.Add(name, hashOf(name), object)) *key = keep(name);

@@ -34,6 +34,8 @@ class MwNameIndex {
   // Names to objects; the first object added under a name keeps it.
   class Table {
    public:
+    // Room for `count` names without growing.
+    void Reserve(std::size_t count);
     // The entry's name, for the caller to replace with a lasting copy; null when the name is
     // there already.
     std::string_view* Add(std::string_view name, std::size_t hash, void* object);
@@ -48,8 +50,8 @@ class MwNameIndex {
       std::uint32_t hash = 0;   // the low half of the name's hash
       std::uint32_t entry = 0;  // 1 + the entry's place in _entries; 0: empty slot
     };
-    // Doubles the slots and places the entries again.
-    void grow();
+    // At least `size` slots (a power of two), the entries placed again.
+    void grow(std::size_t size);
 
     std::vector<Slot> _slots;  // a power of two, at most half full
     std::vector<Entry> _entries;

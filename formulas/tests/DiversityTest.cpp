@@ -4,9 +4,11 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "formulas/FCombinedDiversity.h"
 #include "formulas/FDiversity.h"
+#include "formulas/FSelectiveFading.h"
 #include "formulas/tests/FormulaTesting.h"
 
 namespace {
@@ -217,6 +219,50 @@ TEST(Diversity, RunAgainWithOtherInputs) {
   ExpectRunAgainAsNew<FSpaceDiversity>("space");
   ExpectRunAgainAsNew<FCombined2RxDiversity>("combined 2 Rx");
   ExpectRunAgainAsNew<FCombined4RxDiversity>("combined 4 Rx");
+}
+
+// The multipath factors shared by the records of a path give each formula the numbers it computes
+// without them, bit for bit: margins and occurrence factors met again, more of them than are kept,
+// and margins of both signs of zero.
+TEST(MultipathFactors, SharedFactorsGiveTheNumbersOfEachFormula) {
+  struct Record {
+    double margin, flat, selective;
+  };
+  std::vector<Record> records = {{35, 0.05, 0.02},  {31, 0.08, 0.03},   {35, 0.05, 0.02},
+                                 {0.0, 0.05, 0.02}, {-0.0, 0.05, 0.02}, {35, 0.07, 0.02}};
+  for (int i = 0; i < 20; ++i) records.push_back({20.0 + i, 0.01 * (1 + i % 7), 0.02});
+  records.push_back({35, 0.05, 0.02});
+  FMultipathFactors factors;
+  FSelectiveFadingProbability shared;
+  shared._factors = &factors;
+  FSpaceDiversity sharedSpace;
+  sharedSpace._factors = &factors;
+  for (const Record& r : records) {
+    const std::string what = "F " + std::to_string(r.margin) + ", p " + std::to_string(r.flat);
+    shared._flatProbability = r.flat;
+    shared._signatureWidth = 30;
+    shared._notchDepth = 15;
+    shared._referenceDelay = 6.3;
+    shared._distance = 40;
+    shared._fadingMargin = r.margin;
+    EXPECT_EQ(shared.Calculate(),
+              FSelectiveFadingProbability(r.flat, 30, 15, 6.3, 40, r.margin, nullptr).Calculate())
+        << what;
+    sharedSpace._distance = 40;
+    sharedSpace._frequency = 8;
+    sharedSpace._antennaSeparation = 5;
+    sharedSpace._fadingMargin = r.margin;
+    sharedSpace._flatProbability = r.flat;
+    sharedSpace._selectiveProbability = r.selective;
+    FSpaceDiversity alone(40, 8, 5, r.margin, r.flat, r.selective, nullptr);
+    const std::string raised = Raised(alone);
+    EXPECT_EQ(Raised(sharedSpace), raised) << what;
+    if (raised != "none") continue;
+    EXPECT_EQ(sharedSpace._improvement, alone._improvement) << what;
+    EXPECT_EQ(sharedSpace._n, alone._n) << what;
+    EXPECT_EQ(sharedSpace._flatImproved, alone._flatImproved) << what;
+    EXPECT_EQ(sharedSpace._selectiveImproved, alone._selectiveImproved) << what;
+  }
 }
 
 TEST(CombinedDiversity, BaseComputesNothing) {
