@@ -185,24 +185,20 @@ void ExpectRunAgainAsNew(const std::string& name) {
       {25, 13, 40, 35, 0.05, 0.02},                               // spacing above 80/f
       {25, 13, 0, 35, 0.05, 0.02},  {25, 13, 5, 35, 0.05, 0.02},  // error 2506, then as before
   };
+  const auto set = [](Formula& formula, const Case& c) {
+    formula._distance = c.distance;
+    formula._frequency = c.frequency;
+    formula._antennaSeparation = c.spacing;
+    formula._fadingMargin = c.margin;
+    formula._flatProbability = c.flat;
+    formula._selectiveProbability = c.selective;
+    if constexpr (std::is_base_of_v<FFrequencyDiversity, Formula>) formula._frequencySeparation = 0.2;
+  };
   Formula reused;
   for (const Case& c : cases) {
-    reused._distance = c.distance;
-    reused._frequency = c.frequency;
-    reused._antennaSeparation = c.spacing;
-    reused._fadingMargin = c.margin;
-    reused._flatProbability = c.flat;
-    reused._selectiveProbability = c.selective;
+    set(reused, c);
     Formula fresh;
-    fresh._distance = c.distance;
-    fresh._frequency = c.frequency;
-    fresh._antennaSeparation = c.spacing;
-    fresh._fadingMargin = c.margin;
-    fresh._flatProbability = c.flat;
-    fresh._selectiveProbability = c.selective;
-    if constexpr (std::is_base_of_v<FFrequencyDiversity, Formula>) {
-      reused._frequencySeparation = fresh._frequencySeparation = 0.2;
-    }
+    set(fresh, c);
     const std::string what = name + ": d " + std::to_string(c.distance) + ", f " +
                              std::to_string(c.frequency) + ", S " + std::to_string(c.spacing) + ", F " +
                              std::to_string(c.margin);
